@@ -20,8 +20,11 @@ RECIPE = 1
 SMALL_SPRITE_UNITS = 512
 SMALL_SPRITE_SCALE = 1.5
 SHORTEST_MUSIC_SECONDS = 10
-TARGET_RMS = 0.1
-HIGHEST_PEAK = 0.9
+SHORTEST_RING_SECONDS = 0.15
+LONGEST_RING_SECONDS = 1.5
+TARGET_RMS = 0.07
+# Leaves room for an effect on top of the music.
+HIGHEST_PEAK = 0.5
 
 
 def run(source, *command, stdin=None):
@@ -121,6 +124,14 @@ def even_gain(source, wave):
     return min(TARGET_RMS / rms, HIGHEST_PEAK / max(highest, lowest))
 
 
+def close_loop(source, wave, looped, seconds):
+    """Lays what rings on after the last bar over the first, so that the join cannot be heard."""
+    body, tail = wave.with_name("body.wav"), wave.with_name("tail.wav")
+    run(source, "sox", wave, body, "trim", 0, seconds)
+    run(source, "sox", wave, tail, "trim", seconds)
+    run(source, "sox", "-R", "-m", "-v", 1, body, "-v", 1, tail, looped, "trim", 0, seconds)
+
+
 def to_mp3(source):
     def perform():
         with tempfile.TemporaryDirectory() as folder:
@@ -134,11 +145,12 @@ def to_mp3(source):
             run(source, "fluidsynth", "-ni", "-g", 0.5, "-r", 44100, "-F", raw, SOUND_BANK, midi)
             seconds = midi_seconds(midi.read_bytes())
             if seconds >= SHORTEST_MUSIC_SECONDS:
-                run(source, "sox", raw, cut, "fade", "t", 0.005, seconds, 0.08)
+                close_loop(source, raw, cut, seconds)
             else:
-                run(source, "sox", raw, cut, "reverse", "silence", 1, 0.01, "-66d", "reverse")
+                ring = min(max(seconds, SHORTEST_RING_SECONDS), LONGEST_RING_SECONDS)
+                run(source, "sox", "-R", raw, cut, "pad", 0, ring, "fade", "t", 0, seconds + ring, ring)
             run(source, "sox", "-R", cut, even, "vol", even_gain(source, cut))
             run(source, "lame", "--quiet", "-V", 4, even, mp3)
             return mp3.read_bytes()
 
-    return cached(source, "mp3", perform)
+    return cached(source, "looped mp3", perform)
