@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/core/Geometry.h"
+
+namespace engine {
+
+inline constexpr float kFrameSeconds = 1.0f / 60;
+
+inline int FramesIn(double seconds) { return static_cast<int>(std::ceil(seconds * 60 - 0.001)); }
+
+// What a run stands on. The defaults are those of a test.
+struct RunOptions {
+    std::string dataFolder;
+    // Empty for the content that was built beside the program.
+    std::string contentFolder;
+    Vec2 screenSize{750, 1334};
+    // No window, no sound card, and background work done at fixed moments so that a run can be replayed.
+    bool headless = true;
+    // Where a clock that moves only with the frames starts; none for the device's own clock.
+    std::optional<int64_t> virtualClockMs = 1'778'160'600'000;  // 2026-05-07 13:30 UTC
+    std::optional<uint32_t> seed = 1;
+};
+
+// One run of the program, from start to quit. Only one exists at a time.
+class Run {
+public:
+    explicit Run(RunOptions options);
+    ~Run();
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+
+    // Runs one frame.
+    void Step(float seconds);
+
+    static const RunOptions& Options();
+    static bool IsHeadless() { return Options().headless; }
+};
+
+namespace Paths {
+// The read-only content and the player's saves. Neither ends in a slash.
+inline const std::string& Content() { return Run::Options().contentFolder; }
+inline const std::string& Data() { return Run::Options().dataFolder; }
+std::string BuiltContent();
+}  // namespace Paths
+
+// A setting from the environment; empty when it is unset.
+std::string Setting(const char* name);
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#include "engine/core/Strings.h"
+
+#include <utf8.h>
+
+#include <charconv>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+template <class Number>
+std::optional<Number> Parse(std::string_view text) {
+    text = Trim(text);
+    if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
+    Number value{};
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+    std::vector<std::string> pieces;
+    for (size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1)) {
+        pieces.emplace_back(text.substr(0, end));
+    }
+    pieces.emplace_back(text);
+    return pieces;
+}
+
+std::vector<std::string_view> Words(std::string_view text) {
+    std::vector<std::string_view> words;
+    while (!(text = Trim(text)).empty()) {
+        words.push_back(text.substr(0, text.find_first_of(" \t\r\n")));
+        text.remove_prefix(words.back().size());
+    }
+    return words;
+}
+
+std::string_view Trim(std::string_view text, std::string_view characters) {
+    const size_t first = text.find_first_not_of(characters);
+    if (first == text.npos) return "";
+    return text.substr(first, text.find_last_not_of(characters) + 1 - first);
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result;
+    for (size_t at; !from.empty() && (at = text.find(from)) != text.npos;
+         text.remove_prefix(at + from.size())) {
+        result.append(text.substr(0, at)).append(to);
+    }
+    return result.append(text);
+}
+
+std::string ToLower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
+    }
+    return lower;
+}
+
+std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }
+std::optional<float> ParseFloat(std::string_view text) { return Parse<float>(text); }
+
+std::u32string ToUtf32(std::string_view text) {
+    std::u32string wide;
+    for (auto next = text.begin(); next != text.end();) {
+        const auto invalid = utf8::find_invalid(next, text.end());
+        utf8::unchecked::utf8to32(next, invalid, std::back_inserter(wide));
+        if (invalid == text.end()) break;
+        wide += U'\uFFFD';
+        next = invalid + 1;
+    }
+    return wide;
+}
+
+std::string ToUtf8(std::u32string_view text) {
+    std::string bytes;
+    utf8::unchecked::utf32to8(text.begin(), text.end(), std::back_inserter(bytes));
+    return bytes;
+}
+
+int Utf16Length(std::string_view text) {
+    int length = 0;
+    for (const char32_t c : ToUtf32(text)) length += c > 0xFFFF ? 2 : 1;
+    return length;
+}
+
+std::string EscapeMarkup(std::string_view text) { return ReplaceAll(text, "<", "<lt>"); }
+
+}  // namespace engine
