@@ -1,0 +1,17 @@
+#include "engine/audio/AudioClip.h"
+
+#include "engine/audio/Mp3Decoder.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+AudioClip::AudioClip(std::string clipName, std::string mp3)
+    : name(std::move(clipName)), data(std::make_shared<const std::string>(std::move(mp3))) {
+    try {
+        length = Mp3Decoder(data).Seconds();
+    } catch (const std::exception& error) {
+        Log::Error("cannot read the sound {}: {}", name, error.what());
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <future>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/net/HttpResponse.h"
+
+namespace engine {
+
+// Runs web requests side by side on a thread of its own, so that neither a name look-up nor a TLS handshake
+// holds up a frame. Requests still under way when it is destroyed are abandoned.
+class WebWorker {
+public:
+    WebWorker();
+    ~WebWorker();
+
+    // A request with a form is a POST.
+    std::future<HttpResponse> Send(const std::string& url, const std::optional<std::string>& form,
+                                   const HttpLimits& limits);
+
+private:
+    class Transfer;
+
+    void Run(std::stop_token stop);
+
+    void* multi = nullptr;
+    std::mutex mutex;
+    std::vector<std::unique_ptr<Transfer>> arrivals;
+    std::jthread thread;
+};
+
+}  // namespace engine
