@@ -1,5 +1,6 @@
 """The town's nine places, each about 280 units wide and standing on its origin."""
 
+from .cast import cat
 from .icons import letter, outlined, story
 from .scenery import *
 
@@ -17,7 +18,7 @@ def apartment():
         shadow(8, 0, 140, 22), at(-108, -6, tree(), scale=0.9), rect(36, -240, 18, 36, "#D99883", line=LINE),
         wall(170, 176, "#FFE3D3"), roof(-176, 196, 52, "#F58A8F"), circle(0, -202, 13, GLASS, line=LINE), windows,
         window(-66, -46, 32, 27), window(32, -46, 32, 27), door(0, 32, 50, MINT),
-        at(104, 4, bush(bloom=WHITE), scale=0.8), at(-50, 8, cat(), scale=0.42),
+        at(104, 4, bush(bloom=WHITE), scale=0.8), cat(-50, 8, 40),
     ]
 
 

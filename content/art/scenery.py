@@ -12,7 +12,6 @@ LIT_GLASS = linear("#FFF1BF", "#FFCF7A")
 BARK = "#A9774F"
 PINE = "#5FAE8A"
 BLOSSOM = "#FFB7C9"
-GINGER = "#FFB05C"
 
 
 def puffs(circles, fill, line=LINE):
@@ -142,11 +141,6 @@ def bench():
             [rect(-w, y, 2 * w, 8, WOOD, 3, line=2) for y, w in ((-38, 31), (-28, 31), (-16, 35))]]
 
 
-def fence(posts):
-    return [rect(-6, -17, posts * 16, 5, PAPER, line=1.8),
-            [path(f"M{i * 16 - 2} 0V-23l4 -5l4 5V0Z", WHITE, line=1.8) for i in range(posts)]]
-
-
 def bunting(x1, y1, x2, y2, sag, flags, size=14):
     colours = (ROSE, BUTTER, MINT, SKY)
     parts = [stroke(f"M{x1} {y1}Q{(x1 + x2) / 2} {(y1 + y2) / 2 + 2 * sag} {x2} {y2}", INK, 1.8)]
@@ -180,34 +174,6 @@ def palm():
     return [shadow(8, 0, 44, 10), path("M-10 0Q-8 -70 11 -122H21Q6 -66 9 0Z", WOOD, line=LINE),
             stroke("M-8 -24h15M-5 -50l14 2M1 -76l11 3", BARK, 2.4), fronds,
             circle(10, -114, 7, BARK, line=2), circle(23, -113, 7, BARK, line=2)]
-
-
-def _cat_head(asleep):
-    eyes = (stroke("M-16 0q5 5 10 0M6 0q5 5 10 0", INK, 2.2) if asleep else
-            [[ellipse(x, 0, 3, 4, INK), circle(x + 1, -1.5, 1.1, WHITE)] for x in (-11, 11)])
-    return [
-        path("M-24 -8L-23 -32L-7 -20Q0 -22 7 -20L23 -32L24 -8Q34 20 0 21Q-34 20 -24 -8Z", shaded(GINGER), line=LINE),
-        path("M-20 -25L-12 -19L-20 -14ZM20 -25L12 -19L20 -14Z", BLOSSOM), ellipse(0, 11, 12, 8, PAPER),
-        stroke("M-5 -18v6M0 -19v8M5 -18v6", "#E5853B", 2.2), eyes, circle(0, 6, 2, ROSE),
-        stroke("M-6 10q3 4 6 -1q3 5 6 1M-22 7l-11 -1M22 7l11 -1M-21 12l-10 3M21 12l10 3", INK, 1.5),
-    ]
-
-
-def cat():
-    """逗号, sitting up with his tail curled like his name."""
-    return [
-        shadow(4, 0, 38, 8), outlined("M18 -7Q48 -6 40 -34", GINGER, 9, LINE),
-        path("M-14 -48Q-32 -14 -20 0H20Q32 -14 14 -48Z", shaded(GINGER), line=LINE), ellipse(0, -20, 10, 16, PAPER),
-        [ellipse(x, -3, 8, 5, PAPER, line=2) for x in (-9, 9)], at(0, -58, _cat_head(False)),
-    ]
-
-
-def sleeping_cat():
-    return [
-        path("M-30 0Q-34 -48 12 -48T54 -12Q54 0 40 0Z", shaded(GINGER), line=LINE),
-        stroke("M14 -45q4 7 1 14M28 -43q3 7 -1 13M41 -36q1 6 -4 11", "#E5853B", 3.5),
-        outlined("M48 -10Q44 4 8 1", GINGER, 9, LINE), at(-24, -19, _cat_head(True), rotate=-8),
-    ]
 
 
 def ripples(x, y, width, height, count, seed=1, colour=WHITE):

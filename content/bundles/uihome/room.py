@@ -3,15 +3,17 @@
 import random
 
 from art import *
+from art.cast import cat, figure
 from art.icons import outlined, pencil
 from art.landmarks import SPINES, lighthouse
-from art.scenery import cloud, gull, moon, ripples, sailboat, sleeping_cat, stars
+from art.scenery import cloud, gull, moon, ripples, sailboat, stars
+from art.tables import table_rows
 
 FLOOR = 850
 LINE = 3
 WINDOW = "M215 640V420A160 160 0 0 1 535 420V640Z"
 LAMP = (528, 640)
-BULBS = [(x, 196 + 44 * (1 - ((x % 375) / 187.5 - 1) ** 2)) for x in range(25, 750, 54)]
+BULBS = [(x, 160 + 44 * (1 - ((x % 375) / 187.5 - 1) ** 2)) for x in range(25, 750, 54)]
 
 
 def shell():
@@ -119,7 +121,7 @@ def armchair():
         shadow(0, 0, 120, 20), [rect(x, -24, 14, 24, WOOD, 4, line=LINE) for x in (-68, 54)],
         rect(-74, -206, 148, 170, shaded(fabric), 46, line=LINE), [circle(x, -160, 3.5, darken(fabric)) for x in (-30, 0, 30)],
         rect(-76, -62, 152, 42, darken(fabric, 0.08), 12, line=LINE), rect(-64, -92, 128, 40, lighten(fabric), 16, line=LINE),
-        [rect(x, -122, 38, 100, shaded(fabric), 19, line=LINE) for x in (-96, 58)], at(-8, -84, sleeping_cat()),
+        [rect(x, -122, 38, 100, shaded(fabric), 19, line=LINE) for x in (-96, 58)], cat(-4, -76, 112, "sleep"),
     ]
 
 
@@ -135,14 +137,14 @@ def floor_things():
 
 
 def fairy_lights():
-    return [stroke("M0 196Q187 284 375 196Q562 284 750 196", INK, 2),
+    return [stroke("M0 160Q187 248 375 160Q562 248 750 160", INK, 2),
             [ellipse(x, y + 9, 6.5, 9, SPINES[i % 4], line=2) for i, (x, y) in enumerate(BULBS)]]
 
 
 def room(night):
     furniture = [
-        shell(), window_frame(), fairy_lights(), at(84, 900, bookcase()), at(668, 520, pinboard()), at(375, 904, desk()),
-        floor_things(), at(660, 980, armchair()),
+        shell(), view(night), window_frame(), fairy_lights(), at(84, 900, bookcase()), at(668, 520, pinboard()),
+        at(375, 904, desk()), floor_things(), at(660, 980, armchair()),
     ]
     if night:
         dark = radial((0, "#FFF0D2"), (0.35, "#D8BFC2"), (1, "#6E6FAE"), centre=(0.62, 0.55), radius=0.72)
@@ -151,11 +153,14 @@ def room(night):
     else:
         light = [path("M250 470H520L700 1170H250Z", linear((0, "#FFFBE0", 0.42), (1, "#FFFBE0", 0.06)), filter=blur(10)),
                  [sparkle(x, y, r, opacity=0.8) for x, y, r in ((560, 760, 7), (250, 800, 5), (600, 700, 4))]]
-    # The wall is drawn whole, so the view goes over it and under the window's frame.
-    furniture.insert(1, view(night))
     return svg(750, 1334, furniture, lamp(), light)
 
 
 def pictures():
     yield "main_home_day", room(night=False)
     yield "main_home_night", room(night=True)
+    for row in table_rows("CfgWeightImg"):
+        for hour, look in {"day": ("normal", "wave"), "night": ("normal", "clasp")}.items():
+            outfit = "pyjamas" if hour == "night" else "everyday"
+            yield f"heroine_{hour}_{row['ID']}", svg(
+                360, 512, figure("heroine", 180, 496, 480, *look, weight=row["NeedLevel"], outfit=outfit))

@@ -15,7 +15,7 @@ COAST = ("M-40 1600C90 1640 130 1500 340 1480S600 1560 700 1490S900 1430 1010 14
          "S1470 1400 1540 1330")
 TURF = ("M-40 1290C100 1260 180 1190 350 1190S600 1300 680 1380S900 1380 1000 1350S1150 1450 1300 1432"
         "S1460 1360 1540 1280")
-RIVER = "M610 342C580 400 600 470 560 560S500 700 535 800S545 960 530 1060S600 1200 610 1300S650 1420 640 1520"
+RIVER = "M610 372C580 410 600 470 560 560S500 700 535 800S545 960 530 1060S600 1200 610 1300S650 1420 640 1520"
 # Each road is a list of points that a smooth curve passes near.
 ROADS = (
     [(320, 580), (330, 690), (520, 720), (740, 750), (930, 730), (1010, 620), (1110, 530)],
@@ -66,8 +66,10 @@ def land():
         [ellipse(x, y, rx, ry, "#D5EDAE", opacity=0.6) for x, y, rx, ry in
          ((320, 530, 240, 110), (740, 690, 190, 80), (320, 940, 190, 80), (1170, 870, 210, 80), (740, 1080, 180, 70))],
         path(hill, linear((0, "#D3ECA5"), (0.7, "#B0D88C"), (1, "#9CCB80", 0))),
-        stroke(RIVER, "#93C67F", 50, stroke_linecap="butt"),
-        stroke(RIVER, "#9BDDE8", 36, stroke_linecap="butt"),
+        stroke(RIVER, darken(SKY, 0.1), 44, opacity=0.5, stroke_linecap="butt"),
+        ellipse(612, 372, 70, 30, darken(SKY, 0.1), opacity=0.5), ellipse(612, 372, 66, 26, "#9BDDE8"),
+        stroke(RIVER, "#9BDDE8", 36), ellipse(640, 1546, 60, 18, "#9BDDE8", filter=blur(6)),
+        stroke(RIVER, WHITE, 3, stroke_dasharray="16 70", opacity=0.7), ripples(566, 358, 60, 20, 3),
     ]
 
 
@@ -110,7 +112,7 @@ def town():
     props = [(x, y - SIGN_CLEARANCE, LANDMARKS[place]()) for place, (x, y) in places.items()]
     props += [(x, y, at(0, 0, cottage(colour, storeys=storeys), scale=0.85)) for x, y, colour, storeys in COTTAGES]
     props += greenery(places.values())
-    props += [(70, 1440, palm()), (150, 1350, palm()), (560, 1440, at(0, 0, parasol(MINT), scale=0.7)),
+    props += [(70, 1440, palm()), (150, 1350, palm()), (545, 1425, at(0, 0, parasol(MINT), scale=0.7)),
               (1090, 1630, sailboat()), (520, 1720, sailboat(SKY)), (1330, 1760, at(0, 0, sailboat(MINT), scale=0.8)),
               (1420, 1470, rock()), (1380, 1500, at(0, 0, rock(), scale=0.6)), (60, 1610, rock()),
               (250, 1620, gull()), (310, 1660, gull()), (1200, 1560, gull()), (700, 200, gull())]
