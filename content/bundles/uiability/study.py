@@ -1,0 +1,82 @@
+"""The writing desk that the talents are studied at."""
+
+import random
+
+from art import *
+from art.cast import cat, figure
+from art.scenery import cloud, gull, ripples, sailboat
+
+WIDTH, HEIGHT = 1000, 520
+DESK = 392
+SPINES = (ROSE, MINT, SKY, BUTTER, LILAC, PEACH)
+
+
+def books(x, y, width, seed):
+    dice = random.Random(seed)
+    end = x + width
+    while x < end - 26:
+        thick, tall = dice.randint(16, 26), dice.randint(54, 78)
+        yield rect(x, y - tall, thick, tall, shaded(dice.choice(SPINES)), r=3, line=2.2)
+        yield stroke(f"M{x + 5} {y - tall + 14}h{thick - 10}M{x + 5} {y - 12}h{thick - 10}", PAPER, 2.5)
+        x += thick
+
+
+def bookcase(x, width):
+    shelves = [[books(x + 18, y, width - 24, x + y), rect(x + 8, y, width - 16, 12, WOOD, line=2.5)]
+               for y in (92, 192, 292, 392)]
+    return [rect(x, -10, width, DESK + 20, shaded(WOOD), line=3),
+            rect(x + 14, -10, width - 28, DESK + 20, darken(WOOD, 0.3), line=2.5), shelves]
+
+
+def sea_window():
+    arch = "M340 330V170a160 150 0 0 1 320 0V330Z"
+    view = [rect(340, 0, 320, 230, linear("#A9DAF2", "#FFF3D6")), at(410, 130, cloud(), scale=0.6),
+            at(604, 104, gull(), scale=0.8), rect(340, 222, 320, 110, linear(lighten(SEA), SEA)),
+            ripples(340, 230, 320, 90, 14), at(622, 254, sailboat(), scale=0.45)]
+    curtain = [path("M292 -6H382Q378 150 318 236Q342 300 338 352H292Z", shaded("#FFC2CF"), line=2.5),
+               stroke("M322 0Q326 130 306 226M352 0Q348 130 312 230", "#F29DB2", 2.5),
+               rect(288, 228, 38, 14, BUTTER, r=7, line=2.2)]
+    return [path(arch, stroke=INK, stroke_width=22), group(view, clip_path=clip(path(arch, WHITE))),
+            path(arch, stroke=PAPER, stroke_width=16), curtain, at(WIDTH, 0, curtain, flip=True)]
+
+
+def desk_lamp():
+    return [glow(56, -70, 130, "#FFF1B8"), stroke("M0 -8L-18 -84L36 -132", INK, 9), stroke("M0 -8L-18 -84L36 -132", MINT, 4),
+            path("M-30 0Q0 -26 30 0Z", shaded(MINT), line=2.5),
+            at(44, -122, circle(0, 18, 12, "#FFF6CF", line=2), path("M-34 18Q0 -50 34 18Z", shaded(MINT), line=2.5),
+               rotate=-28)]
+
+
+def book_pile():
+    return [[rect(x, -20 * (i + 1), 96, 20, shaded(colour), r=4, line=2.5), rect(x + 14, -20 * i - 14, 81, 8, PAPER)]
+            for i, (x, colour) in enumerate(((-48, SKY), (-42, ROSE), (-52, BUTTER)))]
+
+
+def open_notebook():
+    page = [path("M0 4Q40 -8 84 0L100 38Q48 30 0 44Z", WHITE, line=2.5),
+            stroke("M14 13Q44 5 74 10M15 23Q46 15 79 20M16 33Q36 27 56 27", MUTED, 2)]
+    return [path("M-90 4H90L108 46H-108Z", ROSE, line=2.5), page, at(0, 0, page, flip=True)]
+
+
+def mug():
+    return [stroke("M-6 -48q-7 -8 0 -16M8 -48q-7 -8 0 -16", WHITE, 3), circle(22, -19, 10, line=5),
+            path("M-20 -38H20V-10Q20 0 10 0H-10Q-20 0 -20 -10Z", shaded(BUTTER), line=2.5), heart(0, -18, 8, ROSE)]
+
+
+def study():
+    wall = pattern(56, 56, rect(0, 0, 56, 56, "#E4F1E6"), sparkle(14, 14, 5), sparkle(42, 42, 5))
+    return svg(
+        WIDTH, HEIGHT, rect(0, 0, WIDTH, HEIGHT, wall), bookcase(20, 240), bookcase(740, 240), sea_window(),
+        glow(500, 260, 230, WHITE, 0.55),
+        figure("heroine", 500, 520, 440, "smile", "think", weight=165, shadow=False),
+        rect(-6, DESK, WIDTH + 12, HEIGHT, linear("#EBC08C", WOOD), line=3),
+        stroke(f"M60 {DESK + 40}h180M700 {DESK + 66}h220M180 {DESK + 84}h150", darken(WOOD, 0.1), 2),
+        at(500, DESK + 8, open_notebook()), at(236, DESK + 26, desk_lamp()), at(344, DESK + 40, mug()),
+        at(716, DESK + 36, book_pile()), cat(712, DESK - 22, 96, "sleep"),
+        [sparkle(x, y, r, BUTTER, line=1.5) for x, y, r in ((392, 186, 14), (612, 150, 11), (372, 232, 8))],
+        scale=1.5,
+    )
+
+
+def pictures():
+    yield "study", study()
