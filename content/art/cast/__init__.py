@@ -9,7 +9,7 @@ Keys: heroine, xiaoman, zhiyuan, popo, ache.
 Expressions: normal, smile, sad, surprise, angry, shy; also cheer, wink, calm, effort, eager, strain.
 Poses: a name from POSES (stand, wave, cheer, hips, clasp, hold, think, point, startle, droop, fist, walk, run, sit)
 or a Pose of your own.
-The heroine's outfits: everyday, sport, pyjamas, summer, festival. Her weight is in 斤, from 100 to 200.
+The heroine's outfits: everyday, sport, swim, pyjamas, summer, festival. Her weight is in 斤, from 100 to 200.
 """
 
 from ..shapes import at, shadow as ground_shadow

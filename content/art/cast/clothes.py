@@ -158,10 +158,16 @@ def _sailor(b):
             + cord(f"M{-b.shoulder + 10},-162Q-16,-80 {b.hip - 40},-24", 8, "#B9773F", 2.6) + satchel)
 
 
+def _swimsuit(b):
+    stripes = line("".join(f"M-99,{y}Q0,{y + 18} 99,{y}" for y in range(-136, 0, 34)), 13, "#FFFFFF")
+    return _seat(b, ROSE) + _top(b, ROSE, -8, stripes)
+
+
 HEROINE = {
     "everyday": Outfit(_cardigan, ROSE, "#A5623F", cuff=tint(ROSE, 0.45)),
     "sport": Outfit(_sport_shirt, ROSE, MINT, trousers="#5F7FB0", shorts=True, piping="#FFFFFF",
                     headwear=hair.sweatband(MINT)),
+    "swim": Outfit(_swimsuit, ROSE, BUTTER, trousers=ROSE, shorts=True, headwear=hair.goggles()),
     "pyjamas": Outfit(_pyjamas, "#C5B5EA", "#FFC4D2", cuff=CREAM, trousers="#C5B5EA"),
     "summer": Outfit(_dress(SKY, CREAM), SKY, "#F2B95F", headwear=hair.straw_hat(), hat=True),
     "festival": Outfit(_dress(BUTTER, "#FF7699"), BUTTER, "#E85D80",

@@ -88,11 +88,11 @@ def _open_eye(person, gaze, flip):
     lid = f"M-25,{inner / 5:.1f}C-23,{inner - 35} 22,{outer - 37} 28,{outer / 4 - 1:.1f}"
     white = lid + "C28,18 18,27 1,27C-16,27 -25,18 -25,2Z"
     lash = (lid + f"L35,{outer / 3 - 7:.1f}C24,{outer - 46} -26,{inner - 43} -27,{inner / 5 - 1:.1f}Z")
-    flick = f"M22,{outer * 0.7 - 22:.1f}q8,0 12,-6q0,8 -5,13Z" if person.lashes else ""
+    flick = f"M18,{outer * 0.7 - 23:.1f}q10,1 16,-5q-1,9 -8,13Z" if person.lashes else ""
     # The highlights must not mirror with the eye, so the iris is flipped back.
     iris = at(-look_x if flip else look_x, look_y, _iris(person.eyes, size), flip=flip)
     return (patch(white, "#FFFFFF") + inside(white, iris, line(lid, 13, "#5A3550", 0.2))
-            + shape(lash + flick, LASH, 1.6, LASH) + line("M-7,28Q4,30 15,26", 2.2, INK, 0.7))
+            + shape(lash, LASH, 1.6, LASH) + patch(flick, LASH) + line("M-7,28Q4,30 15,26", 2.2, INK, 0.7))
 
 
 def _shut_eye(person, kind):

@@ -103,7 +103,7 @@ def bun():
     knot = (cord("M-66,-4L70,-34", 5, "#B9773F", 2.6)
             + cloth("M-50,-6a50,42 0 1 1 100,0a50,42 0 1 1 -100,0Z", (tint(colour, 0.5), _deep(colour, 0.16)),
                     line("M-34,8Q-34,-30 8,-38M-12,8Q-12,-22 28,-28M12,8Q16,-10 42,-12", 2.4, _deep(colour), 0.7))
-            + at(84, -14, shape("M0,0Q14,2 16,18Q0,16 0,0Z", "#7CB883", 2))
+            + at(76, -24, shape("M0,0Q14,2 16,18Q0,16 0,0Z", "#7CB883", 2))
             + "".join(blossom(x, y, 13, "#FFD479", petals=4) for x, y in ((62, -40), (80, -32), (66, -19))))
     return Hair(colour, fringe, _back(colour, back), _front(colour, fringe, strands, "#FFFFFF"), knot, (0, -120))
 
@@ -136,6 +136,11 @@ def sweatband(colour):
     band = "M-127,-40Q-100,-104 0,-106Q100,-104 127,-40L120,-62Q88,-122 0,-124Q-88,-122 -120,-62Z"
     bow = both(shape("M0,0Q10,-26 32,-22Q40,-4 0,0Z", colour, 3)) + oval(0, -1, 7, 7, shade(colour, 0.1), 3)
     return shape(band, (tint(colour), colour), 3.2) + at(-72, -102, bow, rotate=-32)
+
+
+def goggles():
+    lens = oval(31, -92, 27, 21, ("#E2F5FF", "#8EC5E8"), 3.2) + line("M18,-98q5,-7 14,-7", 3.4, "#FFFFFF")
+    return (cord("M-122,-56Q0,-134 122,-56", 9, "#FFD479", 3) + both(oval(31, -92, 32, 26, "#FFD479", 3.2), lens))
 
 
 def straw_hat():

@@ -42,18 +42,19 @@ def upper_arm(build, outfit, skin):
     return _piece(UPPER_ARM, r, r - 3, skin, sleeve, open_for=16) + _band(32, r + 1, 8, tint(outfit.sleeve, 0.75))
 
 
-def _hand(build, skin):
-    palm = "M-11,-12C-16,-8 -23,0 -19,5Q-16,8 -12,5C-11,20 13,21 15,4Q16,-6 11,-12Z"
-    return at(0, FOREARM + HAND, shape(palm, skin, 3.2), scale=1.05 + 0.16 * build.roundness)
+def _hand(build, skin, raised):
+    """A mitten whose thumb stays on the side nearer the body."""
+    palm = "M-11,-12C-15,-8 -21,-2 -18,3Q-16,6 -13,4C-12,20 13,21 15,4Q16,-6 11,-12Z"
+    return at(0, FOREARM + HAND, shape(palm, skin, 3.2), scale=1.05 + 0.16 * build.roundness, flip=raised)
 
 
-def forearm(build, outfit, skin):
+def forearm(build, outfit, skin, raised):
     if outfit.cuff:
         r = build.arm - 1
         arm = _piece(FOREARM - 16, r, r - 1, outfit.sleeve, _sleeve_pattern(outfit, r, FOREARM))
-        return _hand(build, skin) + arm + _band(FOREARM - 9, r - 1, 10, outfit.cuff)
+        return _hand(build, skin, raised) + arm + _band(FOREARM - 9, r - 1, 10, outfit.cuff)
     r, wrist = build.arm - 3, 11.5 + 2 * build.roundness
-    return (_piece(FOREARM, r, wrist, skin) + _hand(build, skin)
+    return (_piece(FOREARM, r, wrist, skin) + _hand(build, skin, raised)
             + oval(0, FOREARM, wrist - LINE_WIDTH / 2, 9, skin))
 
 

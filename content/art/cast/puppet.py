@@ -60,7 +60,7 @@ class Puppet:
             toe_inward = pose.seated or (pose.turn > 0 and side == "left")
             in_the_air = abs(hip + knee) > 28 and not pose.seated
             joints.update({
-                side + "_arm": Joint("body", sign * (build.shoulder - 4), -144, -sign * shoulder, sign < 0),
+                side + "_arm": Joint("body", sign * (build.shoulder - 4), -140, -sign * shoulder, sign < 0),
                 side + "_forearm": Joint(side + "_arm", 0, limbs.UPPER_ARM, -elbow),
                 side + "_hand": Joint(side + "_forearm", 0, limbs.FOREARM + limbs.HAND),
                 side + "_thigh": Joint("hips", sign * stance, 0, -sign * hip, sign < 0),
@@ -78,15 +78,16 @@ class Puppet:
 
     def leg_layers(self):
         wear = (self.build, self.outfit, self.person.skin)
-        return [layer for side, _ in SIDES for layer in (
+        return [layer for side, _ in reversed(SIDES) for layer in (
             Layer(side + "_thigh", side + "_thigh", limbs.thigh(*wear)),
             Layer(side + "_shin", side + "_shin", limbs.shin(*wear)),
             Layer(side + "_foot", side + "_foot", limbs.shoe(self.build, self.outfit)))]
 
     def arm_layers(self, side):
         wear = (self.build, self.outfit, self.person.skin)
+        raised = sum(getattr(self.pose, side + "_arm")) > 90
         return [Layer(side + "_arm", side + "_arm", limbs.upper_arm(*wear)),
-                Layer(side + "_forearm", side + "_forearm", limbs.forearm(*wear))]
+                Layer(side + "_forearm", side + "_forearm", limbs.forearm(*wear, raised))]
 
     def body_layer(self):
         shoulders = [at(self.joints[side + "_arm"].x, self.joints[side + "_arm"].y, limbs.shoulder(self.build))
@@ -119,9 +120,10 @@ class Puppet:
 
     def layers(self, expressions):
         """Every layer, back to front. A figure that has turned away keeps its far arm behind its body."""
-        far, near = (self.arm_layers("right"), []) if self.pose.turn > 0 else ([], self.arm_layers("right"))
-        layers = (self.back_hair_layers() + far + self.leg_layers() + [self.body_layer()]
-                  + self.head_layers(expressions) + self.arm_layers("left") + near)
+        left, right = self.arm_layers("left"), self.arm_layers("right")
+        far, near = (right, []) if self.pose.turn > 0 else ([], right)
+        layers = (self.back_hair_layers() + far + self.leg_layers() + [self.body_layer()] + left[:1] + near[:1]
+                  + self.head_layers(expressions) + left[1:] + near[1:])
         return [layer for layer in layers if layer.svg]
 
     def placed(self, joint, svg):
