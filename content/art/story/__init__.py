@@ -1,0 +1,1 @@
+"""The scenery of the stories: pens, light, props and the places built from them."""

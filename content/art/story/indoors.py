@@ -1,0 +1,188 @@
+"""The rooms of the stories. The lowest quarter lies behind the dialogue box, so it holds only floor."""
+
+from . import props
+from .pen import *
+from .weather import DAY, gulls, headland, motes, sea, sky, sunbeams, under, vignette
+
+FLOOR = 860
+
+
+def _shell(wall, panel, floor):
+    """Striped wallpaper over a panelled dado, a ceiling beam and a plank floor."""
+    return group(rect(0, 0, WIDTH, FLOOR, fade(darken(wall, 0.08), wall, wall)),
+                (rect(x, 0, 26, 700, WHITE, opacity=0.2) for x in range(10, WIDTH, 64)),
+                rect(-5, 700, WIDTH + 10, 160, shaded(panel), line=2.5),
+                (rect(x, 730, 84, 100, darken(panel, 0.08), r=5) for x in range(12, WIDTH, 107)),
+                rect(-5, 690, WIDTH + 10, 16, lighten(panel), line=2.5), props.boards(FLOOR, floor),
+                rect(0, FLOOR, WIDTH, 60, fade(INK + "44", INK + "00")),
+                 rect(0, 90, WIDTH, 50, fade(INK + "33", INK + "00")),
+                rect(-5, -5, WIDTH + 10, 96, fade(darken(DARK_WOOD), DARK_WOOD), line=3))
+
+
+def _view(light, outline):
+    """The bay, seen through an opening of that outline."""
+    return clipped(outline, sky(light, 520, (440, 470 if not light.stars else 330),
+                                ((290, 340, 0.5), (520, 400, 0.35))),
+                   headland(light, 150, 520, 190, 40), sea(light, 520, 720, 440),
+                   gulls((340, 400, 0.55), (390, 370, 0.4)),
+                   under(light, at(245, 492, props.lighthouse(0), scale=0.11)))
+
+
+def _indoor_light(light):
+    """Walls keep out part of the colour of the hour."""
+    return light._replace(tint=lighten(light.tint, 0.25))
+
+
+def _table(width, height, top=WOOD):
+    half = width / 2
+    return group(ground_shadow(0, 0, width * 0.7),
+                 (rect(x, -height, 16, height, darken(top), line=2.5, r=4) for x in (14 - half, half - 30)),
+                rect(8 - half, -height, width - 16, 40, shaded(top), line=2.5), circle(0, 26 - height, 5, DARK_WOOD),
+                rect(-half, -height - 8, width, 20, lighten(top, 0.25), line=2.5, r=6))
+
+
+def _desk_lamp():
+    return group(stroke("M0-6 V-70", INK, 6), ellipse(0, -4, 26, 7, DARK_WOOD, line=2.5),
+                path("M-42-62 L-24-120 H24 L42-62Z", fade("#FFF6D6", BUTTER), line=2.5))
+
+
+def _framed(width, height, *art):
+    return group(rect(3, 6, width, height, INK, r=4, opacity=0.18), rect(0, 0, width, height, WOOD, line=2.5, r=4),
+                rect(8, 8, width - 16, height - 16, PAPER, line=1.5), art)
+
+
+def _rug(colour):
+    return group(ellipse(375, 1060, 330, 110, colour, line=2.5), ellipse(375, 1060, 280, 88, lighten(colour, 0.5)),
+                ellipse(375, 1060, 220, 66, colour), ellipse(375, 1060, 150, 42, lighten(colour, 0.5)))
+
+
+def curtain(reach, colour="#F7A8B8", top=200, bottom=690):
+    """The left one of a pair, drawn `reach` across from the origin."""
+    folds = (stroke(f"M{reach * share:.0f} {top + 14} Q{reach * share + 10:.0f} 450 {reach * share - 6:.0f} {bottom - 6}",
+                    darken(colour, 0.25), 4, opacity=0.5) for share in (0.25, 0.5, 0.75))
+    return group(path(f"M0 {top} H{reach} Q{reach + 6} 480 {reach - 6} {bottom} q{-reach / 4} 14 {-reach / 2} 0 "
+                      f"t{-reach / 2} 0Z", shaded(colour), line=2.5), folds)
+
+
+def attic(light, moving_day=False):
+    """The heroine's room: shut and full of boxes on the day she comes, and lived in afterwards."""
+    opening = rect(195, 230, 360, 410, WHITE, r=8)
+    drawn = 216 if moving_day else 84
+    window = group(stroke("M195 230 H555 V640 H195Z", INK, 23),
+                   stroke("M195 230 H555 V640 H195Z M375 230 V640 M195 360 H555", PAPER, 14),
+                  rect(170, 640, 410, 22, PAPER, line=2.5, r=6), at(154, 0, curtain(drawn)),
+                   at(596, 0, curtain(drawn), flip=True),
+                  rect(130, 190, 490, 14, DARK_WOOD, line=2.5, r=7))
+    bed = group(ground_shadow(60, 1000, 190), rect(-30, 720, 190, 150, shaded(WOOD), line=3, r=34),
+                rect(-10, 786, 140, 62, PAPER, line=2.5, r=26),
+               path("M-30 830 H166 L206 940 V990 H-30Z", shaded("#A9D3EC"), line=3),
+                path("M-30 830 H166 L177 862 H-30Z", PAPER, line=2.5),
+               (circle(x + y % 3 * 9, y, 6, PAPER, opacity=0.8) for x in range(10, 170, 44) for y in (890, 925, 962)))
+    if moving_day:
+        things = group(at(650, 930, props.carton(190, 130, "书")), at(660, 800, props.carton(150, 110, "也是书")),
+                      at(650, 690, props.carton(124, 84, "还是书"), rotate=-3), at(520, 980, props.carton(120, 84, "零食")),
+                      at(650, 606, props.cat(), scale=0.8), rect(30, 330, 90, 110, WHITE, opacity=0.3))
+    else:
+        notes = (at(x, y, rect(-22, -22, 44, 44, colour, line=1.5),
+                    stroke("M-12-6 h24 M-12 6 h16", INK, 2, opacity=0.4), rotate=x % 13 - 6)
+                 for x, y, colour in ((650, 470, BUTTER), (708, 492, "#FFC9D6"), (662, 536, "#C5EBDD")))
+        things = group(at(640, 950, _table(230, 190)), at(690, 752, _desk_lamp()),
+                       at(590, 752, props.book_pile(3, 2), scale=0.8),
+                      at(590, 704, props.mug(MINT)), notes, rect(620, 380, 140, 14, WOOD, line=2.5, r=3),
+                      at(630, 380, props.book_row(120, 78, 4)), at(290, 642, props.potted_plant(SKY), scale=0.6),
+                      at(22, 320, _framed(104, 124, rect(16, 16, 72, 92, fade("#F3A9BE", "#FFE0A0", "#8E9BD2")),
+                                          at(52, 100, props.lighthouse(0), scale=0.11))),
+                      at(90, 900, props.cat(True), scale=0.9))
+    room = _indoor_light(light)
+    if moving_day:
+        shine = group(blurred(6, rect(370, 220, 10, 470, "#FFE9A3"),
+                              path("M370 690 H380 L470 1250 H370Z", "#FFE9A3", opacity=0.4)),
+                     halo(375, 440, 260, "#FFD9A0", 0.45), motes(3, 18), vignette("#3A2A44", "99"))
+    else:
+        shine = group(halo(690, 670, 260) if light.lamps else sunbeams(400, 300, (4, 20)), vignette())
+    return group(under(room, _shell("#FCEBD5", "#BFDCCB", "#DDB07C"), _rug("#F5B9B9")), _view(light, opening),
+                under(room, window, bed, things), shine)
+
+
+def _bookcase(width, seed):
+    """It runs right from the origin, from the floor to the ceiling."""
+    shelves = (group(rect(14, y - 96, width - 28, 26, fade("#3A241A88", "#3A241A00")),
+                    at(16, y, props.book_row(width - 32, 80, seed + y)), rect(8, y, width - 16, 14, WOOD, line=2))
+               for y in range(-644, 0, 104))
+    return group(ground_shadow(width / 2, 0, width * 0.8), rect(0, -756, width, 756, shaded("#B07A4E"), line=3),
+                rect(14, -740, width - 28, 724, "#6E4830"), shelves, rect(-10, -772, width + 20, 24, WOOD, line=3, r=5))
+
+
+def bookshop(light):
+    """拾页书店: shelves to the ceiling on either side of an arched window."""
+    arch = "M255 650 V400 a120 120 0 0 1 240 0 V650Z"
+    rails = "M70 980 L150 330 M150 980 L214 330" + "".join(f" M{78 + i * 10} {915 - i * 81} h{78 - i * 2}"
+                                                           for i in range(8))
+    counter = group(ground_shadow(650, 1010, 200), rect(520, 820, 250, 190, shaded("#4F7C7A"), line=3, r=4),
+                   rect(544, 856, 190, 126, "#466F6E", line=2, r=6), lettering(640, 912, 28, "看书免费", PAPER),
+                   lettering(640, 952, 28, "叹气收费", BUTTER), rect(504, 802, 270, 24, lighten(WOOD, 0.2), line=3, r=6),
+                   at(700, 802, _desk_lamp()), at(586, 802, props.book_pile(4, 7), scale=0.9))
+    room = _indoor_light(light)
+    return group(
+        under(room, _shell("#F6E6C8", "#7FA8A0", "#C8935F"), _rug("#C9776B")), _view(light, path(arch, WHITE)),
+        under(room, stroke(arch, INK, 21), stroke(arch + " M375 280 V650 M255 410 H495 M255 530 H495", "#F3E3C3", 11),
+              rect(236, 648, 278, 22, WOOD, line=2.5, r=5), at(440, 648, props.cat(True), scale=0.8),
+              at(296, 648, props.potted_plant(), scale=0.6), at(-14, 900, _bookcase(236, 1)),
+              at(528, 900, _bookcase(236, 50)),
+              at(375, 200, props.signboard("拾页书店", 236, NAVY, PAPER, 42)), stroke(rails, INK, 14),
+              stroke(rails, WOOD, 9),
+              counter, at(50, 1050, props.book_pile(6, 3)), at(30, 130, props.foliage(80, 44, seed=3)),
+              at(720, 130, props.foliage(80, 44, seed=6))),
+        props.strung((0, 96), (750, 96), 22, 13, props.bulb),
+        halo(700, 720, 250) if light.lamps else sunbeams(380, 340, (-8, 8, 22)), motes(5, 24), vignette(strength="66"))
+
+
+def bowl(colour=SKY):
+    return group(path("M-40-34 H40 Q38-4 14-2 V2 H-14 V-2 Q-38-4-40-34Z", PAPER, line=2.5),
+                 stroke("M-32-22 H32", colour, 5))
+
+
+def _steamers(count):
+    return group((at(0, -i * 30, rect(-62, -30, 124, 30, shaded("#EBC98B"), line=2.5, r=8),
+                     stroke("M-60-10 H60", DARK_WOOD, 2, opacity=0.5))
+                 for i in range(count)),
+                at(0, -count * 30, path("M-62 0 Q0-44 62 0Z", "#E0B672", line=2.5), props.steam(0, -30, 1.2)))
+
+
+def _jar(colour):
+    return group(rect(-24, -58, 48, 58, shaded(colour), line=2.5, r=14), rect(-18, -68, 36, 13, BRICK, line=2.5, r=4),
+                rect(-12, -40, 24, 24, PAPER, r=3), stroke("M-17-44 v22", WHITE, 3, opacity=0.5))
+
+
+def canteen(light=DAY):
+    """桂花食堂: the menu on wooden tags, steamers on the counter and the osmanthus at the round window."""
+    dishes = ("桂花汤圆", "海鲜面", "小馄饨", "烤秋刀", "好好吃饭")
+    menu = (at(60 + i * 66, 236, stroke("M0-20 V0", INK, 2),
+               rect(-26, 0, 52, 164, shaded("#F6DFAE" if i < 4 else "#FFC9CF"), line=2.5, r=6),
+               (lettering(0, 40 + row * 36, 32, letter) for row, letter in enumerate(dish)), rotate=i % 3 - 1)
+            for i, dish in enumerate(dishes))
+    hoop = "M570 270 a140 140 0 1 0 .1 0Z"
+    garden = clipped(path(hoop, WHITE), sky(light, 600, None, ()),
+                     under(light, at(650, 340, props.foliage(130, 90, "#6DAE78", 2, BUTTER)),
+                           at(490, 540, props.foliage(110, 60, "#8FC98A", 5, BUTTER))))
+    counter = group(rect(-10, 730, 770, 180, shaded("#C98A5A"), line=3),
+                    (stroke(f"M{x} 750 V906", INK, 2, opacity=0.3) for x in range(30, 750, 46)),
+                   rect(-10, 708, 770, 32, lighten(WOOD, 0.35), line=3, r=6), at(86, 710, _steamers(3)),
+                   (at(210, 708 - i * 14, bowl()) for i in range(3)), at(680, 710, props.cat(), flip=True, scale=0.9),
+                   at(570, 708, bowl(ROSE), props.steam(0, -44, 0.7)))
+    stool = group(ground_shadow(0, 0, 70), stroke("M-30-110 L-42 0 M30-110 L42 0 M-36-44 H36", INK, 14),
+                 stroke("M-30-110 L-42 0 M30-110 L42 0 M-36-44 H36", DARK_WOOD, 9),
+                  rect(-56, -136, 112, 32, shaded("#E8786F"), line=3, r=16))
+    room = _indoor_light(light)
+    return group(
+        under(room, _shell("#FFF0D2", "#E6C79A", "#CFA070")), garden,
+        under(room, stroke(hoop, INK, 22), stroke(hoop, "#B07A4E", 16),
+              stroke("M500 292 V528 M640 292 V528 M448 345 H692 M448 475 H692", "#B07A4E", 6),
+              rect(20, 208, 346, 12, DARK_WOOD, line=2.5, r=5), menu, rect(170, 530, 220, 14, WOOD, line=2.5, r=3),
+              (at(204 + i * 52, 530, _jar(colour), scale=0.9)
+               for i, colour in enumerate((BUTTER, "#F2A07B", "#B9D98F", BUTTER))),
+              counter, (at(x, 1010, stool) for x in (90, 290, 470, 666)),
+              at(375, 128, props.signboard("桂花食堂", 270, "#B8553F", "#FFE9A3", 46))),
+        (group(halo(x, 140, 150, BUTTER, 0.6), at(x, 84, props.lantern(word=letter), scale=1.1))
+         for x, letter in ((130, "桂"), (620, "花"))),
+        halo(375, 600, 420, "#FFE9A3", 0.25), vignette(strength="55"))
