@@ -22,6 +22,7 @@ MOODS = {
 def pictures():
     yield "player_head", svg(104, 104, circle(52, 52, 49, PAPER, line=3), bust("heroine", 52, 52, 86, disc="#FFD9E1"),
                              circle(52, 52, 43, stroke=ROSE, stroke_width=2.5))
+    yield "weight_unit", svg(30, 32, text(13, 25, "斤", 24))
     for mood, (outfit, expressions, prop) in MOODS.items():
         for frame, expression in enumerate(expressions):
             yield f"mood_{mood}_{frame + 1}", svg(
