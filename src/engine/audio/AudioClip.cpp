@@ -6,11 +6,11 @@
 namespace engine {
 
 AudioClip::AudioClip(std::string clipName, std::string mp3)
-    : name(std::move(clipName)), data(std::make_shared<const std::string>(std::move(mp3))) {
+    : Asset(std::move(clipName)), data(std::make_shared<const std::string>(std::move(mp3))) {
     try {
         length = Mp3Decoder(data).Seconds();
     } catch (const std::exception& error) {
-        Log::Error("cannot read the sound {}: {}", name, error.what());
+        Log::Error("cannot read the sound {}: {}", Name(), error.what());
     }
 }
 
