@@ -1,0 +1,102 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "data/db/DataBase.h"
+#include "engine/core/Log.h"
+#include "engine/core/Run.h"
+#include "framework/core/Singleton.h"
+#include "framework/storage/SqlConnection.h"
+
+// The base of a table in the save file. It keeps one connection for each row class, and moves rows in and out
+// of statements by their fields' names. Every statement commits by itself, and a failure reaches the caller.
+template <class T>
+class SqliteHelper : public DataBase<T> {
+public:
+    using typename DataBase<T>::Row;
+    using typename DataBase<T>::Rows;
+
+    static constexpr const char* database_name = "pelzora_db.db";
+
+    // Opens the connection when it is not open.
+    Kestrel::SqlConnection& getConnection() {
+        auto& connection = Shared::Instance().db_connection;
+        if (!connection) {
+            const std::string path = engine::Paths::Data() + "/" + database_name;
+            engine::Log::Info("{}", engine::Paths::Data());
+            engine::Log::Info("db_connection_string{}", path);
+            connection = std::make_unique<Kestrel::SqlConnection>(path);
+        }
+        return *connection;
+    }
+
+    void close() { Shared::Instance().db_connection.reset(); }
+
+protected:
+    static constexpr const char* MeridaneTag = "Meridane: LocationDb:\t";
+
+    // Creates the table whenever it is absent, so that a first login cut short can be finished later.
+    SqliteHelper(const char* tableName, const char* columns) : table(tableName) {
+        getConnection().Execute(fmt::format("CREATE TABLE IF NOT EXISTS {} ({})", table, columns));
+    }
+
+    // In the statement, ":name" stands for the row's field of that name, and ":now" for the device's time.
+    void Write(const std::string& sql, const T& row) {
+        getConnection().With(sql, [&](SQLite::Statement& statement) {
+            const auto bindIfUsed = [&](const std::string& name, const auto& value) {
+                if (const int index = statement.getIndex((":" + name).c_str())) Bind(statement, index, value);
+            };
+            engine::ForEachField(row, bindIfUsed);
+            bindIfUsed("now", UtcTime::Now());
+            statement.exec();
+        });
+    }
+
+    // The rows that meet the condition, oldest first.
+    template <class... Values>
+    std::vector<T> Select(const char* condition, const Values&... values) {
+        std::vector<T> rows;
+        const auto readRow = [&](SQLite::Statement& result) {
+            engine::ForEachField(rows.emplace_back(),
+                                 [&](const char* name, auto& field) { Read(result.getColumn(name), field); });
+        };
+        getConnection().ForEachRow(fmt::format("SELECT * FROM {} WHERE {} ORDER BY rowid", table, condition),
+                                   readRow, values...);
+        return rows;
+    }
+
+    template <class... Values>
+    Row SelectFirst(const char* condition, const Values&... values) {
+        std::vector<T> rows = Select(condition, values...);
+        return rows.empty() ? Row() : std::move(rows.front());
+    }
+
+    Rows SelectByKey(const char* condition, const std::string& key) {
+        engine::Log::Info("{}Getting Location: {}", MeridaneTag, key);
+        return Select(condition, key);
+    }
+
+    void DeleteByKey(const char* condition, const std::string& key) {
+        engine::Log::Info("{}Deleting Location: {}", MeridaneTag, key);
+        getConnection().Execute(fmt::format("DELETE FROM {} WHERE {}", table, condition), key);
+    }
+
+    static Rows NoneIfEmpty(std::vector<T> rows) { return rows.empty() ? Rows() : std::move(rows); }
+
+private:
+    struct Shared : Kestrel::Singleton<Shared> {
+        std::unique_ptr<Kestrel::SqlConnection> db_connection;
+    };
+
+    static void Bind(SQLite::Statement& statement, int index, const auto& value) { statement.bind(index, value); }
+    static void Bind(SQLite::Statement& statement, int index, const UtcTime& time) {
+        statement.bind(index, time.ToText());
+    }
+
+    static void Read(const SQLite::Column& column, int& field) { field = column.getInt(); }
+    static void Read(const SQLite::Column& column, std::string& field) { field = column.getString(); }
+    static void Read(const SQLite::Column& column, UtcTime& field) { field = UtcTime::Parse(column.getString()); }
+
+    const char* table;
+};

@@ -1,0 +1,65 @@
+#include "data/rules/EnergyManage.h"
+
+#include "data/config/GameConfig.h"
+#include "data/config/Tables.h"
+#include "data/defs/EventDef.h"
+#include "data/rules/ItemsManager.h"
+#include "data/rules/PlayerManage.h"
+#include "data/rules/TimeManage.h"
+#include "data/rules/WeightManage.h"
+#include "data/util/GameUtil.h"
+#include "framework/events/EventMgr.h"
+
+using namespace Kestrel;
+
+namespace {
+
+struct Supply {
+    int itemId;
+    int secondsSetting;
+    // The per-player value that holds the game time of the last recovery.
+    const char* stampKey;
+};
+constexpr Supply kEnergy{ItemId::Energy, GameConfig::kEnergySeconds, "recordTime1"};
+constexpr Supply kSportEnergy{ItemId::SportEnergy, GameConfig::kSportEnergySeconds, "recordTime2"};
+
+// The stamp stands still at the cap, so time spent there is made good as soon as there is room.
+bool Refill(const Supply& supply, int cap, const std::string& playerId) {
+    const std::int64_t now = TimeManage::Instance()->GetfCurSerTime();
+    const auto stamp = GameUtil::GetUserLocalStorageItem<std::int64_t>(supply.stampKey);
+    if (stamp == 0) {
+        GameUtil::SetUserLocalStorageItem(supply.stampKey, now);
+        return false;
+    }
+
+    const std::int64_t interval = std::int64_t{GameConfig::Get(supply.secondsSetting)} * 1000;
+    const std::int64_t room = cap - ServerHelp::GetItemsManager().GetAmount(supply.itemId);
+    if (interval <= 0 || now - stamp <= interval || room <= 0) return false;
+
+    ServerHelp::AddItem(supply.itemId, static_cast<int>(std::min(room, (now - stamp) / interval)), playerId);
+    GameUtil::SetUserLocalStorageItem(supply.stampKey, now);
+    return true;
+}
+
+}  // namespace
+
+void EnergyManage::Recover() {
+    PlayerManage& player = ServerHelp::GetPlayerManage();
+    if (!player.playerEntity) return;
+    const std::string playerId = player.GetUserInfo().ID;
+
+    const bool gotEnergy = Refill(kEnergy, GetMaxEnergy(), playerId);
+    const bool gotSportEnergy = Refill(kSportEnergy, GetMaxSportEnergy(), playerId);
+    if (!gotEnergy && !gotSportEnergy) return;
+    player.UpdateUserInfo();
+    EventMgr::FireEvent(EventDef::UpdateUserInfo);
+}
+
+int EnergyManage::GetMaxEnergy() { return GameConfig::Get(GameConfig::kEnergyCap); }
+
+int EnergyManage::GetMaxSportEnergy() {
+    const std::string& playerId = ServerHelp::GetPlayerManage().accountEntity.playerId;
+    const int stamina = ServerHelp::GetWeightManage().GetTalentEntityById(TalentId::Tineng, playerId).lv;
+    const auto* row = Config::Expect<StaticConfig::CfgSportsEnergy>(stamina);
+    return row ? row->LimitValue : 0;
+}

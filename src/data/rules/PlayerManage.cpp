@@ -1,0 +1,173 @@
+#include "data/rules/PlayerManage.h"
+
+#include "data/config/GameConfig.h"
+#include "data/config/Tables.h"
+#include "data/db/DataManage.h"
+#include "data/defs/EventDef.h"
+#include "data/rules/ConditoinManage.h"
+#include "data/rules/ItemsManager.h"
+#include "data/rules/MainLineManage.h"
+#include "data/rules/ServerHelp.h"
+#include "data/rules/UnlockManage.h"
+#include "data/rules/WeightManage.h"
+#include "framework/events/EventMgr.h"
+#include "framework/util/DateUtils.h"
+#include "framework/util/MathUtils.h"
+
+using namespace Kestrel;
+using namespace StaticConfig;
+
+namespace {
+
+constexpr int kFirstAvatar = 1;
+constexpr int kFallbackClothes = 1;
+
+DataBase<PlayerEntity>& Players() { return DataManage::Instance().GetPlayerData(); }
+
+std::vector<GoodsInfo> StartItems() {
+    std::vector<GoodsInfo> items = {
+        {ItemId::Coin, GameConfig::Get(GameConfig::kStartCoin)},
+        {ItemId::Diamond, GameConfig::Get(GameConfig::kStartDiamond)},
+        {ItemId::Energy, GameConfig::Get(GameConfig::kStartEnergy)},
+        {ItemId::SportEnergy, GameConfig::Get(GameConfig::kStartSportEnergy)},
+    };
+    for (int setting : GameConfig::kStartGifts) items.push_back({GameConfig::Get(setting), 1});
+    return items;
+}
+
+}  // namespace
+
+void PlayerManage::Login(const std::string& accout, const std::string& name, int serverId) {
+    LoadAccount(accout, serverId);
+    const std::string playerId = accountEntity.playerId;
+    const std::vector<PlayerEntity> saved = Players().GetDataByString(playerId).value();
+
+    // A second login must not leave every listener in the chain twice.
+    ServerHelp::GetConditoinManage().Clear();
+    ServerHelp::GetWeightManage().InitTalent(playerId);
+    ServerHelp::GetUnlockManage().Init(playerId);
+    ServerHelp::GetMainLineManage().Init(playerId);
+
+    if (saved.empty()) {
+        // An old account without a player is a first login that was cut short, perhaps before its unlocks.
+        if (!IsFirstLogin) ServerHelp::GetUnlockManage().FirstLoginUnlock(playerId);
+        const PlayerEntity created = InitPlayerData(playerId, name);
+        Players().AddData(created);
+        playerEntity = created;
+    } else {
+        playerEntity = saved.front();
+        ServerHelp::GetItemsByPlayerId(playerId);
+    }
+
+    ServerHelp::GetConditoinManage().Register([this](const std::string& id) { PlaceUnlock(id); });
+    ServerHelp::GetMainLineManage().Unlock(playerId);
+    ServerHelp::GetWeightManage().DoWeightExpChange(playerId);
+    IsLogin = true;
+}
+
+void PlayerManage::LoadAccount(const std::string& accout, int serverId) {
+    DataBase<AccountEntity>& accounts = DataManage::Instance().GetAccountData();
+    const std::vector<AccountEntity> saved = accounts.GetDataByString(accout).value();
+    IsFirstLogin = saved.empty();
+    if (IsFirstLogin) {
+        accountEntity = {.account = accout, .serverId = serverId, .playerId = GenerateUniqueId()};
+        accounts.AddData(accountEntity);
+        return;
+    }
+    accountEntity = saved.front();
+    if (accountEntity.playerId.empty()) {
+        accountEntity.playerId = GenerateUniqueId();
+        accounts.UpdateItem(accountEntity);
+    }
+}
+
+PlayerEntity PlayerManage::InitPlayerData(const std::string& playerId, const std::string& name) {
+    // The start items go in together, so any row at all means that an earlier attempt has given them.
+    if (DataManage::Instance().GetItemData().RowsOf(playerId).empty()) ServerHelp::AddItem(StartItems(), playerId);
+
+    return {.id = playerId,
+            .name = name,
+            .weigthExp = GameDef::InitWeightExp,
+            .stressValue = GameConfig::Get(GameConfig::kStartStress),
+            .createTime = UtcTime::Now(),
+            .clothesID = GetClothId(GameDef::InitWeightExp),
+            .weightImgID = kFirstAvatar};
+}
+
+UserInfo& PlayerManage::GetUserInfo() {
+    UpdateUserInfo();
+    return userInfo;
+}
+
+void PlayerManage::UpdateUserInfo() {
+    // The first login checks conditions before there is a player row, and needs the id for that.
+    userInfo.ID = accountEntity.playerId;
+
+    const ItemsManager& items = ServerHelp::GetItemsManager();
+    userInfo.Coin = items.GetAmount(ItemId::Coin);
+    userInfo.Diamond = items.GetAmount(ItemId::Diamond);
+    userInfo.Energy = items.GetAmount(ItemId::Energy);
+    userInfo.SportEnergy = items.GetAmount(ItemId::SportEnergy);
+
+    if (!playerEntity) return;
+    userInfo.Name = playerEntity->name;
+    userInfo.Birthday = playerEntity->birthday;
+    userInfo.WeigthExp = playerEntity->weigthExp;
+    userInfo.StressValue = playerEntity->stressValue;
+    userInfo.Mainline = playerEntity->mainline;
+    userInfo.ClothId = playerEntity->clothesID;
+    userInfo.WeightImgID = playerEntity->weightImgID;
+    userInfo.LoginTime = playerEntity->createTime;
+}
+
+// Saved first, so that a write that fails changes nothing in memory either.
+template <class Field>
+void PlayerManage::Change(Field PlayerEntity::*field, Field value) {
+    PlayerEntity changed = playerEntity.value();
+    changed.*field = std::move(value);
+    Players().UpdateItem(changed);
+    playerEntity = std::move(changed);
+    UpdateUserInfo();
+}
+
+void PlayerManage::ChangeName(const std::string& name) { Change(&PlayerEntity::name, name); }
+void PlayerManage::ChangeBirthDay(const std::string& birthday) { Change(&PlayerEntity::birthday, birthday); }
+void PlayerManage::ChangeWeightImgID(int id) { Change(&PlayerEntity::weightImgID, id); }
+
+void PlayerManage::ChangeMainlineId(int id) {
+    if (id > playerEntity.value().mainline) Change(&PlayerEntity::mainline, id);
+}
+
+void PlayerManage::ReducePressVal(int val) {
+    const std::int64_t stress = playerEntity.value().stressValue;
+    Change(&PlayerEntity::stressValue, MathUtils::ClampToAmount(stress - val));
+}
+
+void PlayerManage::AddPressVal(int val) {
+    const std::int64_t stress = playerEntity.value().stressValue;
+    const int cap = ServerHelp::GetWeightManage().GetMaxStressVal(playerEntity->id);
+    if (stress < cap) Change(&PlayerEntity::stressValue, std::min(cap, MathUtils::ClampToAmount(stress + val)));
+}
+
+void PlayerManage::PlaceUnlock(const std::string& playerId) {
+    UnlockManage& unlocks = ServerHelp::GetUnlockManage();
+    for (const auto& place : Config::GetDataInfo<CfgMapScene>()) {
+        if (unlocks.IsUnlocked(place.ID, UnlockFuncName::Place)) continue;
+        if (!ServerHelp::CheckConditionFulfil(place.Condition)) continue;
+        unlocks.AddUnlock(place.ID, playerId, UnlockFuncName::Place);
+        EventMgr::FireEvent(EventDef::WorldUpdate, place.ID);
+    }
+}
+
+const std::vector<int>& PlayerManage::GetPlaceUnlockIds() const {
+    return ServerHelp::GetUnlockManage().GetUnlockIdsByFuncName(UnlockFuncName::Place);
+}
+
+int PlayerManage::GetClothId(int weight) {
+    for (const auto& clothes : Config::GetDataInfo<CfgClothesType>()) {
+        if (clothes.Default == 1 && clothes.Level == weight) return clothes.ID;
+    }
+    return kFallbackClothes;
+}
+
+std::string PlayerManage::GenerateUniqueId() { return std::to_string(DateUtils::GetTimeStampSeconds()); }

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/db/Entities.h"
+#include "data/defs/UserInfo.h"
+
+// The logged-in account and its player: the login that loads or creates them, the player's row, and the
+// snapshot that screens read.
+class PlayerManage {
+public:
+    // May be run again, and finishes a first login that was cut short.
+    void Login(const std::string& accout, const std::string& name, int serverId);
+
+    // The one snapshot, brought up to date.
+    UserInfo& GetUserInfo();
+    void UpdateUserInfo();
+
+    void ChangeName(const std::string& name);
+    void ChangeBirthDay(const std::string& birthday);
+    void ChangeWeightImgID(int id);
+    // Only ever raises it.
+    void ChangeMainlineId(int id);
+    void ReducePressVal(int val);
+    // Up to the cap; at or above the cap nothing changes, whatever the sign of `val`.
+    void AddPressVal(int val);
+
+    // Unlocks every place whose condition holds, with a WorldUpdate for each.
+    void PlaceUnlock(const std::string& playerId);
+    const std::vector<int>& GetPlaceUnlockIds() const;
+
+    static int GetClothId(int weight);
+    static std::string GenerateUniqueId();
+
+    AccountEntity accountEntity;
+    // Empty until the login has come far enough.
+    std::optional<PlayerEntity> playerEntity;
+    // The account was made by this login.
+    bool IsFirstLogin = true;
+    bool IsLogin = false;
+
+private:
+    void LoadAccount(const std::string& accout, int serverId);
+    // Gives the start items, and makes the row.
+    PlayerEntity InitPlayerData(const std::string& playerId, const std::string& name);
+
+    template <class Field>
+    void Change(Field PlayerEntity::*field, Field value);
+
+    UserInfo userInfo;
+};

@@ -1,0 +1,86 @@
+#include "data/rules/TaskManage.h"
+
+#include <algorithm>
+
+#include "data/config/Tables.h"
+#include "data/rules/ItemsManager.h"
+#include "data/rules/TableCells.h"
+#include "data/util/StoredJson.h"
+#include "engine/core/Clock.h"
+
+using namespace Kestrel;
+using namespace StaticConfig;
+
+namespace {
+
+constexpr const char* kRecordKey = "dailydata";
+
+}  // namespace
+
+int DailyTaskInfo::CountOf(int taskType) const {
+    const auto record = records.find(std::to_string(taskType));
+    return record == records.end() ? 0 : record->second;
+}
+
+bool DailyTaskInfo::HasTaken(int taskId) const { return std::ranges::count(receive, taskId) > 0; }
+bool DailyTaskInfo::HasClaimed(int rewardId) const { return std::ranges::count(rewards, rewardId) > 0; }
+
+DailyTaskInfo& TaskManage::Today(const std::string& playerId) {
+    if (!dailyTaskInfo) {
+        dailyTaskInfo = StoredJson::Load<DailyTaskInfo>(playerId + kRecordKey);
+        if (dailyTaskInfo->RefreshTime != GetCurrentTime()) dailyTaskInfo = {.RefreshTime = GetCurrentTime()};
+    }
+    return *dailyTaskInfo;
+}
+
+std::string TaskManage::GetCurrentTime() {
+    const engine::DateTime now = engine::Clock::LocalNow();
+    return fmt::format("{}-{}-{}", now.year, now.month, now.day);
+}
+
+void TaskManage::RecordData(const std::string& playerId) { StoredJson::Save(playerId + kRecordKey, Today(playerId)); }
+
+void TaskManage::RecordTask(const std::string& playerId, int id) {
+    ++Today(playerId).records[std::to_string(id)];
+    RecordData(playerId);
+}
+
+void TaskManage::GetActiveVal(const std::string& playerId, int id) {
+    DailyTaskInfo& today = Today(playerId);
+    const auto* task = Config::Expect<CfgDailyTask>(id);
+    if (!task || today.HasTaken(id) || today.CountOf(task->TaskType) < std::max(task->TaskData, 1)) return;
+    today.receive.push_back(id);
+    today.ActiveRecord += task->ActivePoint;
+    RecordData(playerId);
+}
+
+void TaskManage::GetAllActiveVal(const std::string& playerId) {
+    for (const auto& task : Config::GetDataInfo<CfgDailyTask>()) GetActiveVal(playerId, task.ID);
+}
+
+std::vector<GoodsInfo> TaskManage::GetReward(const std::string& playerId, int rewardId) {
+    const ActiveReward* reward = Config::Expect<CfgActiveReward>(rewardId);
+    return Claim(playerId, {reward, reward ? 1u : 0u});
+}
+
+std::vector<GoodsInfo> TaskManage::GetAllReward(const std::string& playerId) {
+    return Claim(playerId, Config::GetDataInfo<CfgActiveReward>());
+}
+
+std::vector<GoodsInfo> TaskManage::Claim(const std::string& playerId, std::span<const ActiveReward> wanted) {
+    std::vector<GoodsInfo> given;
+    for (const ActiveReward& reward : wanted) {
+        std::ranges::copy(DoReward(Today(playerId), reward), std::back_inserter(given));
+    }
+    ServerHelp::GetItemsManager().AddRewards(given, playerId);
+    RecordData(playerId);
+    return given;
+}
+
+std::vector<GoodsInfo> TaskManage::DoReward(DailyTaskInfo& today, const ActiveReward& cfg) {
+    if (today.HasClaimed(cfg.ID) || today.ActiveRecord < cfg.ActivePoint) return {};
+    const auto goods = TableCells::Rewards(cfg.Reward, {"CfgActiveReward", cfg.ID});
+    if (!goods) return {};
+    today.rewards.push_back(cfg.ID);
+    return *goods;
+}

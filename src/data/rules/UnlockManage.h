@@ -1,0 +1,28 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+// The named lists of ids that the player has unlocked (see UnlockFuncName). They only grow.
+class UnlockManage {
+public:
+    // Loads the lists and, on a first login, unlocks what is open from the start.
+    void Init(const std::string& playerId);
+    void FirstLoginUnlock(const std::string& playerId);
+
+    // False when the id was unlocked already.
+    bool AddUnlock(int id, const std::string& playerId, const std::string& funcName);
+    bool IsUnlocked(int id, const std::string& funcName);
+    // In the order of unlocking. The list is the live one, and stays valid for the whole run.
+    const std::vector<int>& GetUnlockIdsByFuncName(const std::string& funcName) { return unlockArr[funcName]; }
+
+    // The saved form of a list: "3-1-7".
+    static std::string Merge(const std::vector<int>& list);
+
+private:
+    std::map<std::string, std::vector<int>> unlockArr;
+    // Lists whose saved rows make no sense. They grow in memory only, so that the rows stay as they are.
+    std::set<std::string> unreadable;
+};

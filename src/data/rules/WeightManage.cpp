@@ -1,0 +1,85 @@
+#include "data/rules/WeightManage.h"
+
+#include "data/config/Tables.h"
+#include "data/db/DataManage.h"
+#include "data/defs/EventDef.h"
+#include "data/rules/ServerHelp.h"
+#include "data/rules/UnlockManage.h"
+#include "data/util/GameUtil.h"
+#include "framework/events/EventMgr.h"
+
+using namespace Kestrel;
+using namespace StaticConfig;
+
+namespace {
+
+constexpr int kCreationOrder[] = {TalentId::Gushi,  TalentId::Jianzhi, TalentId::Luoji, TalentId::Qinggan,
+                                  TalentId::Suxing, TalentId::Tineng,  TalentId::Wenbi, TalentId::Yili};
+
+DataBase<TalentEntity>& Talents() { return DataManage::Instance().GetTalentData(); }
+
+}  // namespace
+
+void WeightManage::InitTalent(const std::string& playerId) {
+    listTalent.clear();
+    for (const TalentEntity& row : Talents().RowsOf(playerId)) listTalent.emplace(row.talentId, row);
+    for (int talentId : kCreationOrder) GetTalentEntityById(talentId, playerId);
+}
+
+const TalentEntity& WeightManage::AddTalentEntity(int talentId, const std::string& playerId) {
+    const TalentEntity row{.talentId = talentId, .exp = 0, .lv = 1, .playerId = playerId};
+    Talents().AddData(row);
+    return listTalent[talentId] = row;
+}
+
+const TalentEntity& WeightManage::GetTalentEntityById(int talentId, const std::string& playerId) {
+    const auto found = listTalent.find(talentId);
+    return found == listTalent.end() ? AddTalentEntity(talentId, playerId) : found->second;
+}
+
+void WeightManage::AddTalentExp(int talentId, int exp, const std::string& playerId) {
+    Apply(TalentRules::Gain, talentId, exp, playerId);
+}
+
+void WeightManage::ReduceTalentExp(int talentId, int exp, const std::string& playerId) {
+    Apply(TalentRules::Lose, talentId, exp, playerId);
+}
+
+void WeightManage::Apply(Rule rule, int talentId, int exp, const std::string& playerId) {
+    if (!Config::Expect<CfgTalentType>(talentId)) return;
+    TalentEntity row = GetTalentEntityById(talentId, playerId);
+    const TalentRules::Progress reached = rule(talentId, {row.lv, row.exp}, exp);
+    row.lv = reached.lv;
+    row.exp = reached.exp;
+    Talents().UpdateItem(row);
+    listTalent[talentId] = row;
+    EventMgr::FireEvent(EventDef::UpdateAttr);
+}
+
+float WeightManage::GetTalentLvById(int talentId, const std::string& playerId) {
+    const TalentEntity& row = GetTalentEntityById(talentId, playerId);
+    return TalentRules::FractionalLevel(talentId, {row.lv, row.exp});
+}
+
+double WeightManage::GetWeightVal(const std::string& playerId) {
+    return TalentRules::Weight(GetTalentLvById(TalentId::Jianzhi, playerId),
+                               GetTalentLvById(TalentId::Suxing, playerId));
+}
+
+int WeightManage::GetMaxStressVal(const std::string& playerId) {
+    return TalentRules::MaxStress(GetWeightVal(playerId));
+}
+
+void WeightManage::DoWeightExpChange(const std::string& playerId) {
+    const double weight = GetWeightVal(playerId);
+    for (const auto& avatar : Config::GetDataInfo<CfgWeightImg>()) {
+        if (weight > avatar.NeedLevel) continue;
+        if (!ServerHelp::GetUnlockManage().AddUnlock(avatar.ID, playerId, UnlockFuncName::AvatarImg)) continue;
+        GameUtil::SetUserLocalStorageItem(kNewAvatarKey, 1);
+        EventMgr::FireEvent(EventDef::AvatarUnlock, true);
+    }
+}
+
+const std::vector<int>& WeightManage::GetUnlockAvataIds() const {
+    return ServerHelp::GetUnlockManage().GetUnlockIdsByFuncName(UnlockFuncName::AvatarImg);
+}

@@ -1,0 +1,70 @@
+#include "data/util/GameUtil.h"
+
+#include <unordered_map>
+
+#include "data/config/Tables.h"
+#include "data/rules/PlayerManage.h"
+#include "data/rules/ServerHelp.h"
+#include "engine/core/Log.h"
+#include "framework/core/Singleton.h"
+#include "framework/storage/LocalStorage.h"
+
+using namespace Kestrel;
+
+namespace {
+
+// What this run has written to keys whose stored values could not be read.
+struct StandIns : Singleton<StandIns> {
+    std::unordered_map<std::string, StoredValue> values;
+};
+
+StoredValue* FindStandIn(const std::string& key) {
+    auto& values = StandIns::Instance().values;
+    const auto found = values.find(key);
+    return found == values.end() ? nullptr : &found->second;
+}
+
+}  // namespace
+
+void GameUtil::SetLocalStorageItem(const std::string& keyName, const StoredValue& obj) {
+    if (StoredValue* standIn = FindStandIn(keyName)) {
+        *standIn = obj;
+        return;
+    }
+    const Bytes blob = ObjectUtils::ObjectToByteArray(obj);
+    if (!LocalStorage::Update(keyName, blob) && !LocalStorage::Insert(keyName, blob)) {
+        engine::Log::Error("The value \"{}\" could not be saved", keyName);
+    }
+}
+
+void GameUtil::SetUserLocalStorageItem(const std::string& keyName, const StoredValue& obj) {
+    if (const std::string key = UserKey(keyName); !key.empty()) SetLocalStorageItem(key, obj);
+}
+
+StoredValue GameUtil::Read(const std::string& keyName) {
+    if (const StoredValue* standIn = FindStandIn(keyName)) return *standIn;
+    try {
+        return ObjectUtils::ByteArrayToObject(LocalStorage::GetItem(keyName).value_or(Bytes()));
+    } catch (const SerializationError& error) {
+        SetAside(keyName, error.what());
+        return {};
+    }
+}
+
+void GameUtil::SetAside(const std::string& keyName, std::string_view why) {
+    engine::Log::Error("The saved value \"{}\" cannot be read, and is left as it is: {}", keyName, why);
+    StandIns::Instance().values[keyName] = {};
+}
+
+std::string GameUtil::UserKey(const std::string& keyName) {
+    const auto& player = ServerHelp::GetPlayerManage().playerEntity;
+    return player ? player->id + keyName : "";
+}
+
+std::string GameUtil::GetCfgString(std::string_view key) {
+    std::string_view text;
+    for (const auto& row : Config::GetDataInfo<StaticConfig::CfgString>()) {
+        if (row.Name == key) text = row.String;
+    }
+    return std::string(text);
+}

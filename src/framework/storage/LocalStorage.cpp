@@ -1,0 +1,31 @@
+#include "framework/storage/LocalStorage.h"
+
+#include "framework/core/Singleton.h"
+#include "framework/storage/SqlLiteCache.h"
+
+namespace Kestrel {
+namespace {
+
+struct LocalStorageInner : Singleton<LocalStorageInner> {
+    SqlLite::SqlLiteCache sqlLiteCache{std::nullopt, "cache.db"};
+};
+
+SqlLite::ICache& Cache() { return LocalStorageInner::Instance().sqlLiteCache; }
+
+}  // namespace
+
+bool LocalStorage::Insert(const std::string& keyName, const Bytes& byteData) {
+    return Cache().Add(keyName, {.Data = byteData}, false);
+}
+
+bool LocalStorage::Update(const std::string& keyName, const Bytes& byteData) {
+    return Cache().GetItem(keyName) && Cache().Add(keyName, {.Data = byteData}, true);
+}
+
+std::optional<Bytes> LocalStorage::GetItem(const std::string& keyName) {
+    std::optional<SqlLite::CacheItem> item = Cache().GetItem(keyName);
+    if (!item) return std::nullopt;
+    return std::move(item->Data);
+}
+
+}  // namespace Kestrel

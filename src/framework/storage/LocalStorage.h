@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "framework/storage/ObjectUtils.h"
+
+namespace Kestrel {
+
+// The small values that outlast a run, as blobs under text keys. ObjectUtils makes and reads the blobs.
+class LocalStorage {
+public:
+    // Stores a blob under a new key. False when nothing was stored, as for a key that has one.
+    static bool Insert(const std::string& keyName, const Bytes& byteData);
+    // Replaces a key's blob. False when nothing was stored, as for a key that has none.
+    static bool Update(const std::string& keyName, const Bytes& byteData);
+    static std::optional<Bytes> GetItem(const std::string& keyName);
+};
+
+}  // namespace Kestrel

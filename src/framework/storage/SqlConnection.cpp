@@ -1,0 +1,19 @@
+#include "framework/storage/SqlConnection.h"
+
+namespace Kestrel {
+
+SqlConnection::SqlConnection(std::string file) : path(std::move(file)), database(Open(path)) {}
+
+SQLite::Database SqlConnection::Open(const std::string& path) {
+    try {
+        return SQLite::Database(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    } catch (const SQLite::Exception& error) {
+        throw InFile(path, error);
+    }
+}
+
+SQLite::Exception SqlConnection::InFile(const std::string& path, const SQLite::Exception& error) {
+    return SQLite::Exception(path + ": " + error.what(), error.getErrorCode());
+}
+
+}  // namespace Kestrel

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <string>
+#include <unordered_map>
+
+namespace Kestrel {
+
+// A connection to an SQLite file, created when missing. It prepares each statement once, and every failure
+// that it raises names the file.
+class SqlConnection {
+public:
+    explicit SqlConnection(std::string path);
+
+    SQLite::Database& Database() { return database; }
+
+    // Hands the prepared statement to `use`, and resets it afterwards so that it holds no lock on the file.
+    template <class Use>
+    auto With(const std::string& sql, Use use) {
+        try {
+            const ResetOnExit held{statements.try_emplace(sql, database, sql).first->second};
+            return use(held.statement);
+        } catch (const SQLite::Exception& error) {
+            throw InFile(path, error);
+        }
+    }
+
+    // Runs a statement with its `?` parameters bound in order, and gives the number of rows changed.
+    template <class... Values>
+    int Execute(const std::string& sql, const Values&... values) {
+        return With(sql, [&](SQLite::Statement& statement) {
+            BindInOrder(statement, values...);
+            while (statement.executeStep()) continue;
+            return statement.getChanges();
+        });
+    }
+
+    // Calls `read` with the statement standing on each result row in turn.
+    template <class Read, class... Values>
+    void ForEachRow(const std::string& sql, Read read, const Values&... values) {
+        With(sql, [&](SQLite::Statement& statement) {
+            BindInOrder(statement, values...);
+            while (statement.executeStep()) read(statement);
+        });
+    }
+
+private:
+    struct ResetOnExit {
+        SQLite::Statement& statement;
+        ~ResetOnExit() { statement.tryReset(); }
+    };
+
+    template <class... Values>
+    static void BindInOrder([[maybe_unused]] SQLite::Statement& statement, const Values&... values) {
+        [[maybe_unused]] int index = 0;
+        (statement.bind(++index, values), ...);
+    }
+
+    static SQLite::Database Open(const std::string& path);
+    static SQLite::Exception InFile(const std::string& path, const SQLite::Exception& error);
+
+    std::string path;
+    SQLite::Database database;
+    std::unordered_map<std::string, SQLite::Statement> statements;
+};
+
+}  // namespace Kestrel

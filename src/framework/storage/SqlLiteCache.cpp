@@ -1,0 +1,222 @@
+#include "framework/storage/SqlLiteCache.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Run.h"
+#include "framework/storage/SqlConnection.h"
+
+namespace Kestrel::SqlLite {
+namespace {
+
+namespace Log = engine::Log;
+
+struct Table {
+    const char* name;
+    const char* create;
+    const char* index;
+};
+
+constexpr Table kTables[] = {
+    {"recordindextabel",
+     "CREATE TABLE recordindextabel(\n"
+     "id    INTEGER PRIMARY KEY ASC AUTOINCREMENT NOT NULL UNIQUE,\n"
+     "name  STRING  NOT NULL\n"
+     ");",
+     "CREATE UNIQUE INDEX idx_names ON recordindextabel (name ASC);"},
+    {"RecordSets",
+     "CREATE TABLE RecordSets(\n"
+     "recordid INTEGER REFERENCES recordindextabel (id) ON DELETE CASCADE ON UPDATE CASCADE,\n"
+     "timestamp INTEGER NOT NULL,\n"
+     "data BLOB ,\n"
+     "lastmodified INTEGER);",
+     "CREATE UNIQUE INDEX idx_recordid ON RecordSets (recordid ASC);"},
+};
+
+constexpr const char* kSettings[] = {"PRAGMA synchronous=OFF", "PRAGMA count_changes=OFF",
+                                     "PRAGMA journal_mode=MEMORY", "PRAGMA temp_store=MEMORY"};
+
+constexpr int kDeleteRetries = 5;
+constexpr std::chrono::milliseconds kDeletePause{100};
+
+void CreateIfAbsent(SqlConnection& connection, const Table& table) {
+    bool exists = false;
+    connection.ForEachRow(fmt::format("PRAGMA table_info({})", table.name), [&](auto&) { exists = true; });
+    if (exists) return;
+    // Together or not at all: without its unique index, a replace would add a second record.
+    SQLite::Transaction transaction(connection.Database());
+    connection.Execute(table.create);
+    connection.Execute(table.index);
+    transaction.commit();
+}
+
+std::int32_t LocalWallClockSeconds() {
+    const std::int64_t now = engine::Clock::NowMs();
+    return static_cast<std::int32_t>(now / 1000 + engine::Clock::UtcOffsetSeconds(now));
+}
+
+CacheItem ReadRecord(SQLite::Statement& row) {
+    const SQLite::Column data = row.getColumn(0);
+    const auto* bytes = static_cast<const std::uint8_t*>(data.getBlob());
+    CacheItem item{.Data = Bytes(bytes, bytes + data.getBytes()),
+                   .AddedToCacheTicksUtc = row.getColumn(1).getInt64()};
+    if (!row.isColumnNull(2)) item.LastModified.emplace(std::chrono::seconds(row.getColumn(2).getInt64()));
+    return item;
+}
+
+}  // namespace
+
+SqlLiteCache::SqlLiteCache(std::optional<std::uint32_t> recordItemMax, std::string name)
+    : maxCacheSize(recordItemMax.value_or(kDefaultMaxCacheSize)), dbName(std::move(name)) {
+    Init();
+}
+
+SqlLiteCache::~SqlLiteCache() = default;
+
+void SqlLiteCache::Init() {
+    const std::string folder = engine::Paths::Data() + "/cache";
+    std::filesystem::create_directories(folder);
+    dbPath = folder + "/" + dbName;
+    sqlite = std::make_unique<SqlConnection>(dbPath);
+
+    for (const Table& table : kTables) CreateIfAbsent(*sqlite, table);
+    for (const char* setting : kSettings) {
+        try {
+            sqlite->Execute(setting);
+        } catch (const SQLite::Exception& error) {
+            Log::Error("{}: {}", setting, error.what());
+        }
+    }
+}
+
+SqlConnection& SqlLiteCache::Connection() {
+    if (!sqlite) engine::Fail("{} has been cleared", dbPath);
+    return *sqlite;
+}
+
+bool SqlLiteCache::Add(const std::string& name, const CacheItem& cacheItem, bool replaceIfExists) {
+    const std::optional<int> known = GetRecordID(name);
+    // A name outlives its pruned record, so knowing the name is not enough to refuse.
+    if (known && !replaceIfExists && HasRecord(*known)) return false;
+
+    const int id = known ? *known : insertIndexTable(name);
+    if (id < 0) {
+        Log::Error("could not get recordid for [{}] tile: {}", name, id);
+        return false;
+    }
+    insert(id, cacheItem.Data);
+
+    if (!replaceIfExists) ++pruneCacheCounter;
+    if (pruneCacheCounter % PruneCacheDelta == 0) {
+        pruneCacheCounter = 0;
+        Prune();
+    }
+    return true;
+}
+
+std::optional<CacheItem> SqlLiteCache::GetItem(const std::string& id) {
+    std::optional<CacheItem> item;
+    try {
+        Connection().ForEachRow(
+            "SELECT data, timestamp, lastmodified FROM RecordSets"
+            " WHERE recordid = (SELECT id FROM recordindextabel WHERE name = ?) LIMIT 1",
+            [&](auto& row) { item = ReadRecord(row); }, id);
+    } catch (const std::exception& error) {
+        Log::Info("ex: {}", error.what());
+    }
+    return item;
+}
+
+void SqlLiteCache::Delete(const std::string& id) {
+    Connection().Execute("DELETE FROM recordindextabel WHERE name = ?", id);
+}
+
+void SqlLiteCache::Clear() {
+    if (!sqlite) return;
+    sqlite.reset();
+    Log::Info("deleting {}", dbPath);
+    for (int attempt = 0; attempt < kDeleteRetries; ++attempt) {
+        std::error_code failure;
+        std::filesystem::remove(dbPath, failure);
+        if (!failure) return;
+        std::this_thread::sleep_for(kDeletePause);
+    }
+    std::filesystem::remove(dbPath);
+}
+
+void SqlLiteCache::ReInit() {
+    Clear();
+    Init();
+}
+
+std::int64_t SqlLiteCache::RecordCount() {
+    std::int64_t count = 0;
+    Connection().ForEachRow("SELECT COUNT(recordid) FROM RecordSets",
+                            [&](auto& row) { count = row.getColumn(0).getInt64(); });
+    return count;
+}
+
+void SqlLiteCache::GetDebugMessage() {
+    const auto logStatement = [](unsigned, void*, void*, void* sql) {
+        Log::Info("{}", static_cast<const char*>(sql));
+        return 0;
+    };
+    sqlite3_trace_v2(Connection().Database().getHandle(), SQLITE_TRACE_STMT, logStatement, nullptr);
+}
+
+std::optional<int> SqlLiteCache::GetRecordID(const std::string& recordName) {
+    std::optional<int> id;
+    Connection().ForEachRow(
+        "SELECT id FROM recordindextabel WHERE name = ? LIMIT 1",
+        [&](auto& row) { id = row.getColumn(0).getInt(); }, recordName);
+    return id;
+}
+
+bool SqlLiteCache::HasRecord(int id) {
+    bool found = false;
+    Connection().ForEachRow(
+        "SELECT 1 FROM RecordSets WHERE recordid = ?", [&](auto&) { found = true; }, id);
+    return found;
+}
+
+int SqlLiteCache::insertIndexTable(const std::string& name) {
+    try {
+        const int rows = Connection().Execute("INSERT INTO recordindextabel (name) VALUES (?)", name);
+        if (rows != 1) engine::Fail("tileset [{}] was not inserted, rows affected:{}", name, rows);
+        return static_cast<int>(Connection().Database().getLastInsertRowid());
+    } catch (const std::exception& error) {
+        Log::Error("could not insert tileset [{}]: {}", name, error.what());
+        return -1;
+    }
+}
+
+void SqlLiteCache::insert(int id, const Bytes& data) {
+    const int rows = Connection().With(
+        "INSERT OR REPLACE INTO RecordSets (recordid, timestamp, data, lastmodified) VALUES (?, ?, ?, 0)",
+        [&](SQLite::Statement& statement) {
+            statement.bind(1, id);
+            statement.bind(2, LocalWallClockSeconds());
+            statement.bind(3, data.data(), static_cast<int>(data.size()));
+            return statement.exec();
+        });
+    if (rows != 1) engine::Fail("Insert data Failed!");
+}
+
+void SqlLiteCache::Prune() {
+    try {
+        const std::int64_t surplus = RecordCount() - maxCacheSize;
+        if (surplus <= 0) return;
+        Connection().Execute(
+            "DELETE FROM RecordSets WHERE rowid IN "
+            "( SELECT rowid FROM RecordSets ORDER BY timestamp ASC LIMIT ? );",
+            surplus);
+    } catch (const SQLite::Exception& error) {
+        Log::Error("error pruning: {}", error.what());
+    }
+}
+
+}  // namespace Kestrel::SqlLite

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/storage/ICache.h"
+
+namespace Kestrel {
+class SqlConnection;
+}
+
+namespace Kestrel::SqlLite {
+
+// The record cache in an SQLite file under the save folder's "cache". It trades durability for speed.
+class SqlLiteCache : public ICache {
+public:
+    static constexpr std::uint32_t kDefaultMaxCacheSize = 3000;
+    // New records between two checks of the limit.
+    static constexpr int PruneCacheDelta = 20;
+
+    // Throws, naming the file, when it cannot be opened or is no database.
+    SqlLiteCache(std::optional<std::uint32_t> recordItemMax, std::string dbName);
+    ~SqlLiteCache() override;
+
+    std::uint32_t MaxCacheSize() const override { return maxCacheSize; }
+    bool Add(const std::string& name, const CacheItem& cacheItem, bool replaceIfExists) override;
+    std::optional<CacheItem> GetItem(const std::string& id) override;
+    // Closes the store and deletes its file. Only ReInit makes it usable again.
+    void Clear() override;
+    // Forgets the name. Its data stays in the file, out of reach, until it is pruned.
+    void Delete(const std::string& id) override;
+    void ReInit() override;
+
+    // True for a name that was ever stored, even if its record has since been pruned.
+    bool RecordExistByKey(const std::string& key) { return GetRecordID(key).has_value(); }
+    std::int64_t RecordCount();
+    // Logs every statement from now on.
+    void GetDebugMessage();
+
+private:
+    void Init();
+    SqlConnection& Connection();
+    std::optional<int> GetRecordID(const std::string& recordName);
+    bool HasRecord(int id);
+    int insertIndexTable(const std::string& name);
+    void insert(int id, const Bytes& data);
+    void Prune();
+
+    std::uint32_t maxCacheSize;
+    int pruneCacheCounter = 0;
+    std::string dbName;
+    std::string dbPath;
+    std::unique_ptr<SqlConnection> sqlite;
+};
+
+}  // namespace Kestrel::SqlLite
