@@ -17,7 +17,8 @@ auto OfPlayer(const std::string& playerId) {
 
 template <class Entity, class Key>
 auto OfPlayer(const std::string& playerId, Key Entity::*field, Key key) {
-    return [&playerId, field, key](const Entity& row) { return row.playerId == playerId && row.*field == key; };
+    return
+        [&playerId, field, key](const Entity& row) { return row.playerId == playerId && row.*field == key; };
 }
 
 }  // namespace
@@ -57,7 +58,8 @@ AccountCache::Rows AccountCache::GetDataByString(const std::string& account) { r
 void CreationCache::AddData(const CreationEntity& row) { Put(row.playerId, row); }
 
 void CreationCache::UpdateItem(const CreationEntity& row) {
-    ChangeFirst(OfPlayer(row.playerId), [&](CreationEntity& stored) { stored.currentPass = row.currentPass; });
+    ChangeFirst(OfPlayer(row.playerId),
+                [&](CreationEntity& stored) { stored.currentPass = row.currentPass; });
 }
 
 CreationCache::Row CreationCache::GetItemByPlayerId(const std::string& playerId) {
@@ -88,15 +90,18 @@ ItemCache::Row ItemCache::GetDataById(int itemId, const std::string& playerId) {
     return FindFirst(OfPlayer(playerId, &ItemEntity::itemId, itemId));
 }
 
-ItemCache::Rows ItemCache::GetDatasByPlayerId(const std::string& playerId) { return FindAll(OfPlayer(playerId)); }
+ItemCache::Rows ItemCache::GetDatasByPlayerId(const std::string& playerId) {
+    return FindAll(OfPlayer(playerId));
+}
 
 void MainlineCache::AddData(const MainlineEntity& row) { Append(row); }
 
 void MainlineCache::UpdateItem(const MainlineEntity& row) {
-    ChangeFirst(OfPlayer(row.playerId, &MainlineEntity::mainlineId, row.mainlineId), [&](MainlineEntity& stored) {
-        stored.finished = row.finished;
-        stored.battleNum = row.battleNum;
-    });
+    ChangeFirst(OfPlayer(row.playerId, &MainlineEntity::mainlineId, row.mainlineId),
+                [&](MainlineEntity& stored) {
+                    stored.finished = row.finished;
+                    stored.battleNum = row.battleNum;
+                });
 }
 
 MainlineCache::Rows MainlineCache::GetDatasByPlayerId(const std::string& playerId) {
@@ -126,7 +131,9 @@ void TalentCache::UpdateItem(const TalentEntity& row) {
     });
 }
 
-TalentCache::Rows TalentCache::GetDatasByPlayerId(const std::string& playerId) { return FindAll(OfPlayer(playerId)); }
+TalentCache::Rows TalentCache::GetDatasByPlayerId(const std::string& playerId) {
+    return FindAll(OfPlayer(playerId));
+}
 
 void UnlockCache::AddData(const UnlockEntity& row) { Append(row); }
 
@@ -139,4 +146,6 @@ UnlockCache::Row UnlockCache::GetDataById(const std::string& funcName, const std
     return FindFirst(OfPlayer(playerId, &UnlockEntity::funcName, funcName));
 }
 
-UnlockCache::Rows UnlockCache::GetDatasByPlayerId(const std::string& playerId) { return FindAll(OfPlayer(playerId)); }
+UnlockCache::Rows UnlockCache::GetDatasByPlayerId(const std::string& playerId) {
+    return FindAll(OfPlayer(playerId));
+}

@@ -2,8 +2,8 @@
 
 #include "data/cache/CacheBase.h"
 
-// The save's tables as they would be kept in the local store. Each mirrors its SQL table, except that a player
-// without rows always has an empty list.
+// The save's tables as they would be kept in the local store. Each mirrors its SQL table, except that a
+// player without rows always has an empty list.
 
 class AccountCache : public CacheBase<AccountEntity> {
 public:

@@ -25,7 +25,9 @@ public:
     virtual Rows GetDataByString(const std::string& /*str*/) { return {}; }
     virtual Rows getDataByString(const std::string& /*str*/) { return {}; }
     virtual Row GetItemByPlayerId(const std::string& /*playerId*/) { return {}; }
-    virtual std::optional<StoryOptionEntity> GetEntityByPlayerId(const std::string& /*playerId*/) { return {}; }
+    virtual std::optional<StoryOptionEntity> GetEntityByPlayerId(const std::string& /*playerId*/) {
+        return {};
+    }
 
     // All of a player's rows, for callers to whom "none" and "empty" are the same.
     std::vector<T> RowsOf(const std::string& playerId) {

@@ -31,8 +31,8 @@ struct PlayerEntity {
     int weightImgID = 0;  // the chosen avatar
     int RemainStep = 0;
 
-    ENGINE_FIELDS(id, name, icon, birthday, weigthExp, maxWeigthExp, stressValue, mainline, createTime, clothesID,
-                  weightImgID, RemainStep)
+    ENGINE_FIELDS(id, name, icon, birthday, weigthExp, maxWeigthExp, stressValue, mainline, createTime,
+                  clothesID, weightImgID, RemainStep)
 };
 
 // How much of one item a player holds. The row stays when the amount reaches 0.

@@ -8,15 +8,19 @@ AccountDb::AccountDb()
                    "createTime DATETIME DEFAULT CURRENT_TIMESTAMP") {}
 
 void AccountDb::AddData(const AccountEntity& row) {
-    Write("INSERT INTO AccountEntity (account, playerId, serverId, createTime) "
-          "VALUES (:account, :playerId, :serverId, :now)", row);
+    Write(
+        "INSERT INTO AccountEntity (account, playerId, serverId, createTime) "
+        "VALUES (:account, :playerId, :serverId, :now)",
+        row);
 }
 
 void AccountDb::UpdateItem(const AccountEntity& row) {
     Write("UPDATE AccountEntity SET playerId = :playerId WHERE account = :account", row);
 }
 
-AccountDb::Rows AccountDb::GetDataByString(const std::string& account) { return SelectByKey("account = ?", account); }
+AccountDb::Rows AccountDb::GetDataByString(const std::string& account) {
+    return SelectByKey("account = ?", account);
+}
 
 void AccountDb::DeleteDataByString(const std::string& account) { DeleteByKey("account = ?", account); }
 
@@ -24,19 +28,25 @@ PlayerDb::PlayerDb()
     : SqliteHelper(TABLE_NAME,
                    "id TEXT PRIMARY KEY, name TEXT, icon TEXT, birthday TEXT, weigthExp INTEGER, "
                    "maxWeigthExp INTEGER, stressValue INTEGER, mainline INTEGER, clothesID INTEGER, "
-                   "weightImgID INTEGER, RemainStep INTEGER, createTime DATETIME DEFAULT CURRENT_TIMESTAMP") {}
+                   "weightImgID INTEGER, RemainStep INTEGER, createTime DATETIME DEFAULT CURRENT_TIMESTAMP") {
+}
 
 void PlayerDb::AddData(const PlayerEntity& row) {
-    Write("INSERT INTO PlayerEntity (id, name, icon, birthday, weigthExp, maxWeigthExp, stressValue, clothesID, "
-          "weightImgID, RemainStep, mainline, createTime) "
-          "VALUES (:id, :name, :icon, :birthday, :weigthExp, :maxWeigthExp, :stressValue, :clothesID, "
-          ":weightImgID, :RemainStep, :mainline, :now)", row);
+    Write(
+        "INSERT INTO PlayerEntity (id, name, icon, birthday, weigthExp, maxWeigthExp, stressValue, "
+        "clothesID, "
+        "weightImgID, RemainStep, mainline, createTime) "
+        "VALUES (:id, :name, :icon, :birthday, :weigthExp, :maxWeigthExp, :stressValue, :clothesID, "
+        ":weightImgID, :RemainStep, :mainline, :now)",
+        row);
 }
 
 void PlayerDb::UpdateItem(const PlayerEntity& row) {
-    Write("UPDATE PlayerEntity SET name = :name, icon = :icon, birthday = :birthday, weigthExp = :weigthExp, "
-          "maxWeigthExp = :maxWeigthExp, stressValue = :stressValue, weightImgID = :weightImgID, "
-          "RemainStep = :RemainStep, mainline = :mainline WHERE id = :id", row);
+    Write(
+        "UPDATE PlayerEntity SET name = :name, icon = :icon, birthday = :birthday, weigthExp = :weigthExp, "
+        "maxWeigthExp = :maxWeigthExp, stressValue = :stressValue, weightImgID = :weightImgID, "
+        "RemainStep = :RemainStep, mainline = :mainline WHERE id = :id",
+        row);
 }
 
 PlayerDb::Rows PlayerDb::GetDataByString(const std::string& id) { return SelectByKey("id = ?", id); }
@@ -50,8 +60,10 @@ ItemsDb::ItemsDb()
                    "createTime DATETIME DEFAULT CURRENT_TIMESTAMP") {}
 
 void ItemsDb::AddData(const ItemEntity& row) {
-    Write("INSERT INTO ItemEntity (itemId, playerId, type, amount, remainTime, updateTime, createTime) "
-          "VALUES (:itemId, :playerId, :type, :amount, :remainTime, :now, :now)", row);
+    Write(
+        "INSERT INTO ItemEntity (itemId, playerId, type, amount, remainTime, updateTime, createTime) "
+        "VALUES (:itemId, :playerId, :type, :amount, :remainTime, :now, :now)",
+        row);
 }
 
 void ItemsDb::AddData(const std::vector<ItemEntity>& rows) {
@@ -61,8 +73,10 @@ void ItemsDb::AddData(const std::vector<ItemEntity>& rows) {
 }
 
 void ItemsDb::UpdateItem(const ItemEntity& row) {
-    Write("UPDATE ItemEntity SET amount = :amount, remainTime = :remainTime, updateTime = :now "
-          "WHERE playerId = :playerId AND itemId = :itemId", row);
+    Write(
+        "UPDATE ItemEntity SET amount = :amount, remainTime = :remainTime, updateTime = :now "
+        "WHERE playerId = :playerId AND itemId = :itemId",
+        row);
 }
 
 ItemsDb::Row ItemsDb::GetDataById(int itemId, const std::string& playerId) {
@@ -81,12 +95,15 @@ TalentDb::TalentDb()
                    "lv INTEGER, createTime DATETIME DEFAULT CURRENT_TIMESTAMP") {}
 
 void TalentDb::AddData(const TalentEntity& row) {
-    Write("INSERT INTO TalentEntity (talentId, playerId, exp, lv, createTime) "
-          "VALUES (:talentId, :playerId, :exp, :lv, :now)", row);
+    Write(
+        "INSERT INTO TalentEntity (talentId, playerId, exp, lv, createTime) "
+        "VALUES (:talentId, :playerId, :exp, :lv, :now)",
+        row);
 }
 
 void TalentDb::UpdateItem(const TalentEntity& row) {
-    Write("UPDATE TalentEntity SET exp = :exp, lv = :lv WHERE playerId = :playerId AND talentId = :talentId", row);
+    Write("UPDATE TalentEntity SET exp = :exp, lv = :lv WHERE playerId = :playerId AND talentId = :talentId",
+          row);
 }
 
 TalentDb::Rows TalentDb::GetDatasByPlayerId(const std::string& playerId) {
@@ -94,18 +111,23 @@ TalentDb::Rows TalentDb::GetDatasByPlayerId(const std::string& playerId) {
 }
 
 MainlineDb::MainlineDb()
-    : SqliteHelper(TABLE_NAME,
-                   "id INTEGER PRIMARY KEY AUTOINCREMENT, mainlineId INTEGER, playerId TEXT, unlocked INTEGER, "
-                   "finished INTEGER, battleNum INTEGER") {}
+    : SqliteHelper(
+          TABLE_NAME,
+          "id INTEGER PRIMARY KEY AUTOINCREMENT, mainlineId INTEGER, playerId TEXT, unlocked INTEGER, "
+          "finished INTEGER, battleNum INTEGER") {}
 
 void MainlineDb::AddData(const MainlineEntity& row) {
-    Write("INSERT INTO MainlineEntity (mainlineId, playerId, finished, battleNum) "
-          "VALUES (:mainlineId, :playerId, :finished, :battleNum)", row);
+    Write(
+        "INSERT INTO MainlineEntity (mainlineId, playerId, finished, battleNum) "
+        "VALUES (:mainlineId, :playerId, :finished, :battleNum)",
+        row);
 }
 
 void MainlineDb::UpdateItem(const MainlineEntity& row) {
-    Write("UPDATE MainlineEntity SET finished = :finished, battleNum = :battleNum "
-          "WHERE playerId = :playerId AND mainlineId = :mainlineId", row);
+    Write(
+        "UPDATE MainlineEntity SET finished = :finished, battleNum = :battleNum "
+        "WHERE playerId = :playerId AND mainlineId = :mainlineId",
+        row);
 }
 
 MainlineDb::Rows MainlineDb::GetDatasByPlayerId(const std::string& playerId) {
@@ -125,13 +147,17 @@ void UnlockDb::AddData(const UnlockEntity& row) {
     Write("INSERT INTO UnlockEntity (funcName, playerId, data) VALUES (:funcName, :playerId, :data)", row);
 }
 
-void UnlockDb::UpdateItem(const UnlockEntity& row) { Write("UPDATE UnlockEntity SET data = :data WHERE id = :id", row); }
+void UnlockDb::UpdateItem(const UnlockEntity& row) {
+    Write("UPDATE UnlockEntity SET data = :data WHERE id = :id", row);
+}
 
 UnlockDb::Row UnlockDb::GetDataById(const std::string& funcName, const std::string& playerId) {
     return SelectFirst("playerId = ? AND funcName = ?", playerId, funcName);
 }
 
-UnlockDb::Rows UnlockDb::GetDatasByPlayerId(const std::string& playerId) { return Select("playerId = ?", playerId); }
+UnlockDb::Rows UnlockDb::GetDatasByPlayerId(const std::string& playerId) {
+    return Select("playerId = ?", playerId);
+}
 
 CreationDb::CreationDb()
     : SqliteHelper(TABLE_NAME,

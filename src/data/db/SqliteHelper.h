@@ -89,14 +89,18 @@ private:
         std::unique_ptr<Kestrel::SqlConnection> db_connection;
     };
 
-    static void Bind(SQLite::Statement& statement, int index, const auto& value) { statement.bind(index, value); }
+    static void Bind(SQLite::Statement& statement, int index, const auto& value) {
+        statement.bind(index, value);
+    }
     static void Bind(SQLite::Statement& statement, int index, const UtcTime& time) {
         statement.bind(index, time.ToText());
     }
 
     static void Read(const SQLite::Column& column, int& field) { field = column.getInt(); }
     static void Read(const SQLite::Column& column, std::string& field) { field = column.getString(); }
-    static void Read(const SQLite::Column& column, UtcTime& field) { field = UtcTime::Parse(column.getString()); }
+    static void Read(const SQLite::Column& column, UtcTime& field) {
+        field = UtcTime::Parse(column.getString());
+    }
 
     const char* table;
 };

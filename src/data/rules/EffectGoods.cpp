@@ -39,7 +39,8 @@ std::optional<int> EffectGoods::Find(int type) const {
 
 int EffectGoods::GetPressEffectVal(int val) const {
     int spared = 0;
-    if (const auto divisor = Find(kStressDivisor)) spared = static_cast<int>(val / (std::max(*divisor, 0) / kWhole + 1));
+    if (const auto divisor = Find(kStressDivisor))
+        spared = static_cast<int>(val / (std::max(*divisor, 0) / kWhole + 1));
     return std::max(val - spared, 0) - Find(kStressRelief).value_or(0);
 }
 

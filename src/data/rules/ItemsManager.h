@@ -8,7 +8,9 @@ class ItemsManager {
 public:
     ItemsManager();
 
-    static std::string GetKey(int itemId, const std::string& /*playerId*/ = "") { return std::to_string(itemId); }
+    static std::string GetKey(int itemId, const std::string& /*playerId*/ = "") {
+        return std::to_string(itemId);
+    }
 
     int GetAmount(int itemId) const;
     // For an item that was never held, a row of amount 0 that is stored nowhere.

@@ -21,7 +21,8 @@ void MainLineManage::Unlock(const std::string& playerId) {
     }
 }
 
-void MainLineManage::AddUnlockMainline(const StaticConfig::CfgMainlineTypeItem& row, const std::string& playerId) {
+void MainLineManage::AddUnlockMainline(const StaticConfig::CfgMainlineTypeItem& row,
+                                       const std::string& playerId) {
     std::optional<MainlineEntity> entity = mainlineDb.GetDataById(row.ID, playerId);
     if (!entity) {
         entity = {.mainlineId = row.ID, .playerId = playerId, .unlocked = 1};

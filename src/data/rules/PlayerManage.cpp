@@ -83,7 +83,8 @@ void PlayerManage::LoadAccount(const std::string& accout, int serverId) {
 
 PlayerEntity PlayerManage::InitPlayerData(const std::string& playerId, const std::string& name) {
     // The start items go in together, so any row at all means that an earlier attempt has given them.
-    if (DataManage::Instance().GetItemData().RowsOf(playerId).empty()) ServerHelp::AddItem(StartItems(), playerId);
+    if (DataManage::Instance().GetItemData().RowsOf(playerId).empty())
+        ServerHelp::AddItem(StartItems(), playerId);
 
     return {.id = playerId,
             .name = name,
@@ -146,7 +147,8 @@ void PlayerManage::ReducePressVal(int val) {
 void PlayerManage::AddPressVal(int val) {
     const std::int64_t stress = playerEntity.value().stressValue;
     const int cap = ServerHelp::GetWeightManage().GetMaxStressVal(playerEntity->id);
-    if (stress < cap) Change(&PlayerEntity::stressValue, std::min(cap, MathUtils::ClampToAmount(stress + val)));
+    if (stress < cap)
+        Change(&PlayerEntity::stressValue, std::min(cap, MathUtils::ClampToAmount(stress + val)));
 }
 
 void PlayerManage::PlaceUnlock(const std::string& playerId) {

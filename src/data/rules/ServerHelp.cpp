@@ -187,7 +187,9 @@ void ServerHelp::UseFoods(int itemId, const std::string& playerId) {
 
 const MainlineMap& ServerHelp::GetMainlineData() { return GetMainLineManage().GetMainlineData(); }
 
-bool ServerHelp::CheckConditionFulfil(const std::string& str) { return GetConditoinManage().CheckFulfil(str); }
+bool ServerHelp::CheckConditionFulfil(const std::string& str) {
+    return GetConditoinManage().CheckFulfil(str);
+}
 
 bool ServerHelp::CostEnemyEnterBattle(int mainlineId, const std::string& playerId) {
     const auto* step = Config::GetItem<CfgMainlineType>(mainlineId);
@@ -229,10 +231,13 @@ void ServerHelp::AddTalentByCostItem(int talentId, int itemId, const std::string
     EventMgr::FireEvent(EventDef::AbilityRefresh);
 }
 
-bool ServerHelp::AddTalentByCostItem(int talentId, const std::map<int, int>& items, const std::string& playerId) {
+bool ServerHelp::AddTalentByCostItem(int talentId, const std::map<int, int>& items,
+                                     const std::string& playerId) {
     if (!Config::Expect<CfgTalentType>(talentId)) return false;
     std::map<int, int> spent = items;
-    std::erase_if(spent, [](const auto& pick) { return pick.second <= 0 || Items().GetAmount(pick.first) < pick.second; });
+    std::erase_if(spent, [](const auto& pick) {
+        return pick.second <= 0 || Items().GetAmount(pick.first) < pick.second;
+    });
 
     const int gained = TalentRules::GetMaterialsExp(spent);
     const TalentEntity& talent = Talents().GetTalentEntityById(talentId, playerId);
@@ -265,7 +270,8 @@ void ServerHelp::DoStoryOptionResult(const std::string& playerId, const std::vec
     if (!std::ranges::all_of(result, IsGivable)) return;
     for (const OptionParam& reward : result) {
         if (reward.table == OptionParam::kItemTable) AddItem(reward.id, reward.value, playerId);
-        if (reward.table == OptionParam::kTalentTable) Talents().AddTalentExp(reward.id, reward.value, playerId);
+        if (reward.table == OptionParam::kTalentTable)
+            Talents().AddTalentExp(reward.id, reward.value, playerId);
     }
     Player().UpdateUserInfo();
     EventMgr::FireEvent(EventDef::AbilityRefresh);

@@ -95,7 +95,8 @@ public:
     static void AddTalentByCostAll(int talentId, const std::string& playerId);
     static void AddTalentByCostItem(int talentId, int itemId, const std::string& playerId);
     // The upgrade: `items` maps item id to count, and TalentRules::PreviewUpgrade gives the price in coins.
-    static bool AddTalentByCostItem(int talentId, const std::map<int, int>& items, const std::string& playerId);
+    static bool AddTalentByCostItem(int talentId, const std::map<int, int>& items,
+                                    const std::string& playerId);
 
     static const StoryOptionEntity& GetStoryOption(const std::string& playerId);
     // True when the option was not recorded before; only then is `result` applied.

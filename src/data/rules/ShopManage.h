@@ -25,8 +25,8 @@ public:
     void RefreshTime();
     void RefreshShop(int type);
 
-    // A stamp is the day of the month times 100, plus the hour. Gives that of the first of `hours` whose window
-    // is open at the stamp `now` and which is not the one last served, `record`.
+    // A stamp is the day of the month times 100, plus the hour. Gives that of the first of `hours` whose
+    // window is open at the stamp `now` and which is not the one last served, `record`.
     static std::optional<int> BeRefresh(int now, int record, std::span<const int> hours, int effectiveTime);
     // Draws the percentage to pay from pairs of percentage and chance in a thousand.
     static int GetDiscount(const std::string& discountPower);

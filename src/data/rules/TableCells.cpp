@@ -10,8 +10,10 @@ auto Checked(CellOf source, Read read) -> std::optional<decltype(read())> {
     try {
         return read();
     } catch (const std::exception& error) {
-        if (source.row == 0) engine::Log::Error("{}: {}", source.table, error.what());
-        else engine::Log::Error("{} row {}: {}", source.table, source.row, error.what());
+        if (source.row == 0)
+            engine::Log::Error("{}: {}", source.table, error.what());
+        else
+            engine::Log::Error("{} row {}: {}", source.table, source.row, error.what());
         return std::nullopt;
     }
 }
@@ -46,7 +48,8 @@ std::optional<std::vector<GoodsInfo>> TableCells::Rewards(std::string_view text,
         std::vector<GoodsInfo> goods;
         for (const auto& [id, amount] : ReadPairs(text)) {
             if (id == 0) continue;
-            if (!Kestrel::Config::GetItem<StaticConfig::CfgItemType>(id)) engine::Fail("there is no item {}", id);
+            if (!Kestrel::Config::GetItem<StaticConfig::CfgItemType>(id))
+                engine::Fail("there is no item {}", id);
             goods.push_back({id, amount});
         }
         return goods;

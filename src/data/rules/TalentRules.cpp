@@ -82,7 +82,8 @@ Upgrade PreviewUpgrade(int talentId, int lv, int exp, int gained) {
 }
 
 double Weight(float jianzhiLevel, float suxingLevel) {
-    return kStartWeight - ((jianzhiLevel - 1) * kWeightPerLevel + (suxingLevel - 1) * kSuxingShare * kWeightPerLevel);
+    return kStartWeight -
+           ((jianzhiLevel - 1) * kWeightPerLevel + (suxingLevel - 1) * kSuxingShare * kWeightPerLevel);
 }
 
 int MaxStress(double weight) {

@@ -38,7 +38,9 @@ std::string TaskManage::GetCurrentTime() {
     return fmt::format("{}-{}-{}", now.year, now.month, now.day);
 }
 
-void TaskManage::RecordData(const std::string& playerId) { StoredJson::Save(playerId + kRecordKey, Today(playerId)); }
+void TaskManage::RecordData(const std::string& playerId) {
+    StoredJson::Save(playerId + kRecordKey, Today(playerId));
+}
 
 void TaskManage::RecordTask(const std::string& playerId, int id) {
     ++Today(playerId).records[std::to_string(id)];

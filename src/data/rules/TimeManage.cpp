@@ -72,7 +72,9 @@ void TimeManage::SetServerTime(std::int64_t time) {
     deltaTime = 0;
 }
 
-std::int64_t TimeManage::GetfCurSerTime() const { return lCurServerTime + static_cast<std::int64_t>(deltaTime * 1000); }
+std::int64_t TimeManage::GetfCurSerTime() const {
+    return lCurServerTime + static_cast<std::int64_t>(deltaTime * 1000);
+}
 
 void TimeManage::Update() {
     if (request && request->IsReady()) OnAnswer(std::exchange(request, std::nullopt)->Value());

@@ -25,7 +25,9 @@ public:
     std::int64_t GetfCurSerTime() const;
     // The same on the local calendar.
     engine::DateTime GetServerTime() const { return GetDateTime(GetfCurSerTime()); }
-    static engine::DateTime GetDateTime(std::int64_t millisceonds) { return engine::Clock::ToLocal(millisceonds); }
+    static engine::DateTime GetDateTime(std::int64_t millisceonds) {
+        return engine::Clock::ToLocal(millisceonds);
+    }
     // Seconds since the clock was last set.
     float DeltaTime() const { return deltaTime; }
 

@@ -36,8 +36,8 @@ void UnlockManage::Init(const std::string& playerId) {
             if (const std::optional<int> id = engine::ParseInt(part)) {
                 unlockArr[row.funcName].push_back(*id);
             } else if (!part.empty() && unreadable.insert(row.funcName).second) {
-                engine::Log::Error("The saved list \"{}\" cannot be read, and is left as it is: {}", row.funcName,
-                                   row.data);
+                engine::Log::Error("The saved list \"{}\" cannot be read, and is left as it is: {}",
+                                   row.funcName, row.data);
             }
         }
         engine::Log::Info("UnlockManage init -------------");
@@ -65,4 +65,6 @@ bool UnlockManage::IsUnlocked(int id, const std::string& funcName) {
     return std::ranges::count(unlockArr[funcName], id) > 0;
 }
 
-std::string UnlockManage::Merge(const std::vector<int>& list) { return fmt::format("{}", fmt::join(list, "-")); }
+std::string UnlockManage::Merge(const std::vector<int>& list) {
+    return fmt::format("{}", fmt::join(list, "-"));
+}

@@ -16,7 +16,9 @@ public:
     bool AddUnlock(int id, const std::string& playerId, const std::string& funcName);
     bool IsUnlocked(int id, const std::string& funcName);
     // In the order of unlocking. The list is the live one, and stays valid for the whole run.
-    const std::vector<int>& GetUnlockIdsByFuncName(const std::string& funcName) { return unlockArr[funcName]; }
+    const std::vector<int>& GetUnlockIdsByFuncName(const std::string& funcName) {
+        return unlockArr[funcName];
+    }
 
     // The saved form of a list: "3-1-7".
     static std::string Merge(const std::vector<int>& list);

@@ -74,7 +74,8 @@ void WeightManage::DoWeightExpChange(const std::string& playerId) {
     const double weight = GetWeightVal(playerId);
     for (const auto& avatar : Config::GetDataInfo<CfgWeightImg>()) {
         if (weight > avatar.NeedLevel) continue;
-        if (!ServerHelp::GetUnlockManage().AddUnlock(avatar.ID, playerId, UnlockFuncName::AvatarImg)) continue;
+        if (!ServerHelp::GetUnlockManage().AddUnlock(avatar.ID, playerId, UnlockFuncName::AvatarImg))
+            continue;
         GameUtil::SetUserLocalStorageItem(kNewAvatarKey, 1);
         EventMgr::FireEvent(EventDef::AvatarUnlock, true);
     }

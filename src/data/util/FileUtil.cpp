@@ -74,13 +74,16 @@ std::string FileUtil::GetLive2dModelPath(const std::string& path) {
 
 bool FileUtil::IsDirect(const std::string& path) { return fs::is_directory(path); }
 bool FileUtil::IsFile(const std::string& path) { return fs::is_regular_file(path); }
-void FileUtil::Rename(const std::string& newPath, const std::string& oldPath) { fs::rename(oldPath, newPath); }
+void FileUtil::Rename(const std::string& newPath, const std::string& oldPath) {
+    fs::rename(oldPath, newPath);
+}
 
 void FileUtil::CreateFile(const std::string& directory, const std::string& fileName) {
     SaveFile(directory, fileName, "");
 }
 
-void FileUtil::SaveFile(const std::string& directory, const std::string& fileName, const std::string& content) {
+void FileUtil::SaveFile(const std::string& directory, const std::string& fileName,
+                        const std::string& content) {
     const std::string path = PathUtil::GetStreamingAssetsPath() + "/" + directory + "/" + fileName;
     if (!engine::WriteFile(path, content)) engine::Fail("{} cannot be written", path);
 }
@@ -90,12 +93,14 @@ std::vector<std::string> FileUtil::GetAssetsByPath(const std::string& path, cons
     auto assets = SortedPaths<fs::directory_iterator>(path, [&](const fs::directory_entry& entry) {
         return IsValidFile(entry) && Matches(pattern.c_str(), entry.path().filename());
     });
-    const auto folders = SortedPaths<fs::directory_iterator>(path, [](auto& entry) { return entry.is_directory(); });
+    const auto folders =
+        SortedPaths<fs::directory_iterator>(path, [](auto& entry) { return entry.is_directory(); });
     assets.insert(assets.end(), folders.begin(), folders.end());
     return assets;
 }
 
-std::vector<std::string> FileUtil::GetStreamingAssets(const std::string& directory, const std::string& pattern) {
+std::vector<std::string> FileUtil::GetStreamingAssets(const std::string& directory,
+                                                      const std::string& pattern) {
     return GetAssetsByPath(PathUtil::GetStreamingAssetsPath() + "/" + directory, pattern);
 }
 
@@ -111,11 +116,14 @@ std::vector<std::string> FileUtil::GetLive2dAni(const std::string& path) {
 void FileUtil::Initialize() { FolderTools::Instance().dataPathLength = DataFolder().size(); }
 
 bool FileUtil::IsPathValid(const std::string& path) {
-    const std::string relative = PathUtil::WithForwardSlashes(path).erase(0, FolderTools::Instance().dataPathLength);
+    const std::string relative =
+        PathUtil::WithForwardSlashes(path).erase(0, FolderTools::Instance().dataPathLength);
     return std::ranges::none_of(kExclusions, [&](const char* pattern) { return Matches(pattern, relative); });
 }
 
-std::string FileUtil::GetPath(const std::string& path) { return path.starts_with('/') ? DataFolder() + path : path; }
+std::string FileUtil::GetPath(const std::string& path) {
+    return path.starts_with('/') ? DataFolder() + path : path;
+}
 
 int FileUtil::Sync() {
     int copied = 0;

@@ -21,11 +21,14 @@ public:
     static void Rename(const std::string& newPath, const std::string& oldPath);
     // Both write below the story root.
     static void CreateFile(const std::string& directory, const std::string& fileName);
-    static void SaveFile(const std::string& directory, const std::string& fileName, const std::string& content);
+    static void SaveFile(const std::string& directory, const std::string& fileName,
+                         const std::string& content);
 
-    // The folder's own valid files that match the pattern, sorted, then its sub-folders. Creates a missing one.
+    // The folder's own valid files that match the pattern, sorted, then its sub-folders. Creates a missing
+    // one.
     static std::vector<std::string> GetAssetsByPath(const std::string& path, const std::string& pattern);
-    static std::vector<std::string> GetStreamingAssets(const std::string& directory, const std::string& pattern);
+    static std::vector<std::string> GetStreamingAssets(const std::string& directory,
+                                                       const std::string& pattern);
     static std::vector<std::string> GetStreamingCfgAssets(const std::string& directory);
     static std::vector<std::string> GetLive2dAni(const std::string& path);
 

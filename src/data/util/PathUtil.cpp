@@ -24,7 +24,9 @@ std::string PathUtil::GetStreamingAssetsFilePath(const std::string& fileName) {
     return Combine(Paths::Content(), fileName);
 }
 
-std::string PathUtil::GetDocumentFilePath(const std::string& fileName) { return Combine(Paths::Data(), fileName); }
+std::string PathUtil::GetDocumentFilePath(const std::string& fileName) {
+    return Combine(Paths::Data(), fileName);
+}
 
 std::string PathUtil::GetTemporaryCacheFilePath(const std::string& filename) {
     return Combine(Paths::Data() + "/temp", filename);

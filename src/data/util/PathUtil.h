@@ -29,7 +29,9 @@ public:
 // The paths of pictures in the content's sources.
 class ResourcePathUtil {
 public:
-    std::string GetWorldResPath(const std::string& name) const { return bathPath + "UIWorld/" + name + ".png"; }
+    std::string GetWorldResPath(const std::string& name) const {
+        return bathPath + "UIWorld/" + name + ".png";
+    }
 
 private:
     std::string bathPath = "Assets/ABRes/UI/";

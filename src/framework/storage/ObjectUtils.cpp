@@ -107,7 +107,8 @@ private:
         for (std::size_t i = 0; i < arrays.size(); ++i) Put(Record::MemberReference, id++);
         id = kFirstArrayId;
         for (auto array : arrays) {
-            Put(Record::ArraySinglePrimitive, id++, static_cast<std::int32_t>(array.size()), Primitive::Int32);
+            Put(Record::ArraySinglePrimitive, id++, static_cast<std::int32_t>(array.size()),
+                Primitive::Int32);
             for (std::int32_t element : array) Put(element);
         }
     }

@@ -1,0 +1,133 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "data/defs/EventDef.h"
+#include "data/rules/PlayerManage.h"
+#include "data/rules/WeightManage.h"
+#include "data/util/GameUtil.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "support/data/SaveFile.h"
+#include "support/data/ShippedTables.h"
+#include "support/data/TestPlayer.h"
+
+using engine::Log::Level;
+using testing::ElementsAre;
+
+namespace {
+
+const TestPlayer::Tables kSmallWorld = {
+    {"CfgGameConfig",
+     R"({"DataInfo": [{"ID": 101, "Data": 800}, {"ID": 102, "Data": 30}, {"ID": 103, "Data": 100},
+        {"ID": 104, "Data": 7}, {"ID": 106, "Data": 2002}, {"ID": 107, "Data": 2003}, {"ID": 108, "Data": 7001},
+        {"ID": 109, "Data": 7002}, {"ID": 110, "Data": 150}]})"},
+    {"CfgMapScene",
+     R"({"DataInfo": [{"ID": 3}, {"ID": 2, "Condition": "1,1,|"}, {"ID": 1, "Condition": "5,1,|"}]})"},
+};
+const std::vector<std::string> kStartItems = {"1001|800", "1002|30", "2001|100", "2004|150",
+                                              "2002|1",   "2003|1",  "7001|1",   "7002|1"};
+
+TEST(Login, ANewPlayerIsSavedWithEverythingNeededToStart) {
+    TestPlayer player(kSmallWorld);
+
+    EXPECT_EQ(player.id, std::to_string(engine::Clock::NowMs() / 1000));
+    EXPECT_TRUE(ServerHelp::GetPlayerManage().IsFirstLogin);
+    EXPECT_THAT(QuerySave("SELECT * FROM AccountEntity"),
+                ElementsAre("tester|1|" + player.id + "|2026-05-07 13:30:00"));
+    EXPECT_THAT(QuerySave("SELECT * FROM PlayerEntity"),
+                ElementsAre(player.id + "||||0|0|7|0|1|1|0|2026-05-07 13:30:00"));
+    EXPECT_EQ(QuerySave("SELECT itemId, amount FROM ItemEntity"), kStartItems);
+    EXPECT_THAT(QuerySave("SELECT talentId, lv, exp FROM TalentEntity"),
+                ElementsAre("5|1|0", "1|1|0", "8|1|0", "7|1|0", "2|1|0", "3|1|0", "6|1|0", "4|1|0"));
+    EXPECT_THAT(QuerySave("SELECT funcName, data FROM UnlockEntity"),
+                ElementsAre("AvatarImg|1", "Place|3-1"));
+    EXPECT_THAT(QuerySave("SELECT mainlineId, unlocked, finished FROM MainlineEntity"),
+                ElementsAre("1|NULL|0"));
+
+    EXPECT_EQ(player.Info().Coin, 800);
+    EXPECT_EQ(player.Info().LoginTime.ms, engine::Clock::NowMs());
+    EXPECT_EQ(player.TaskCount(TaskType::login), 1);
+    EXPECT_EQ(GameUtil::GetUserLocalStorageItem<int>(WeightManage::kNewAvatarKey), 0)
+        << "the first avatar is no news";
+}
+
+TEST(Login, TheCallbackRunsBeforeTheTaskIsCountedAndTheReportIsSent) {
+    TestRun run;
+    LoadShippedTables();
+    std::vector<std::string> order;
+    ServerHelp::Hooks().reportOpenId = [&] { order.push_back("report"); };
+
+    ServerHelp::Login(
+        "a",
+        [&](UserInfo& user) {
+            order.push_back("callback" + GameUtil::GetLocalStorageItem<std::string>(user.ID + "dailydata"));
+        },
+        "", 1);
+    ServerHelp::Login("a", {}, "", 1);
+
+    EXPECT_THAT(order, ElementsAre("callback", "report", "report"));
+}
+
+TEST(Login, ASecondLoginLeavesTheStateOfOne) {
+    TestPlayer player(kSmallWorld);
+    const std::vector<int>& places = ServerHelp::GetPlayerManage().GetPlaceUnlockIds();
+    player.Login();
+
+    EventLog events{EventDef::WorldUpdate};
+    ServerHelp::CompleteMainline(1, player.id);
+    EXPECT_THAT(events.Take(), ElementsAre(EventDef::WorldUpdate));
+    EXPECT_THAT(places, ElementsAre(3, 1, 2));
+    EXPECT_THAT(QuerySave("SELECT COUNT(*) FROM TalentEntity"), ElementsAre("8"));
+}
+
+TEST(Login, AFirstLoginCutShortIsFinishedByTheNext) {
+    const char* const interruptions[] = {
+        "DROP TABLE PlayerEntity; DROP TABLE TalentEntity; DROP TABLE UnlockEntity; DELETE FROM ItemEntity",
+        "DELETE FROM PlayerEntity; DELETE FROM TalentEntity WHERE id > 3; DELETE FROM ItemEntity",
+        "DELETE FROM PlayerEntity",
+    };
+    for (const char* undo : interruptions) {
+        SCOPED_TRACE(undo);
+        TestPlayer player(kSmallWorld);
+        ChangeSave(undo);
+        player.Restart(60);
+
+        EXPECT_EQ(QuerySave("SELECT itemId, amount FROM ItemEntity"), kStartItems);
+        EXPECT_THAT(QuerySave("SELECT COUNT(*) FROM TalentEntity"), ElementsAre("8"));
+        EXPECT_THAT(ServerHelp::GetPlayerManage().GetPlaceUnlockIds(), ElementsAre(3, 1));
+    }
+}
+
+TEST(Login, AnAccountWithoutAPlayerIdStartsAsANewPlayer) {
+    TestPlayer player;
+    const std::string oldId = player.id;
+    ChangeSave("UPDATE AccountEntity SET playerId = NULL");
+    player.Restart(60);
+
+    EXPECT_NE(player.id, oldId);
+    EXPECT_THAT(QuerySave("SELECT playerId FROM AccountEntity"), ElementsAre(player.id));
+}
+
+TEST(Login, AnUnreadableSaveIsNamedAndLeftAlone) {
+    TestRun run;
+    LoadShippedTables();
+    const std::string garbage(4096, 'x');
+    ASSERT_TRUE(engine::WriteFile(SaveFilePath(), garbage));
+
+    EXPECT_THAT([] { ServerHelp::Login("a", {}, "", 1); },
+                testing::ThrowsMessage<SQLite::Exception>(testing::HasSubstr("pelzora_db.db")));
+    EXPECT_EQ(engine::ReadFile(SaveFilePath()), garbage);
+}
+
+TEST(Login, AnUnreadableUnlockListIsNamedAndLeftAlone) {
+    TestPlayer player(kSmallWorld);
+    ChangeSave("UPDATE UnlockEntity SET data = '3-x' WHERE funcName = 'Place'");
+    engine::Log::Capture log;
+    player.Restart();
+    ServerHelp::CompleteMainline(1, player.id);
+
+    EXPECT_TRUE(log.Has(Level::Error, "Place"));
+    EXPECT_THAT(ServerHelp::GetPlayerManage().GetPlaceUnlockIds(), ElementsAre(3, 2, 1));
+    EXPECT_THAT(QuerySave("SELECT data FROM UnlockEntity WHERE funcName = 'Place'"), ElementsAre("3-x"));
+}
+
+}  // namespace
