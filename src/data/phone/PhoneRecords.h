@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/rules/ConditoinManage.h"
+#include "data/defs/ConditionItem.h"
 #include "engine/core/Fields.h"
 
 // The records of the phone's content files, scripts and saved progress. In content and scripts, every list

@@ -1,32 +1,13 @@
 #include "data/phone/PhoneTable.h"
 
-#include <charconv>
-
-#include "data/phone/PhoneRecords.h"
-#include "data/util/GameUtil.h"
-#include "engine/core/Json.h"
-
-static engine::Json WriteJson(const PhoneTime& time) { return std::to_string(time.ms); }
-
-static void ReadJson(const engine::Json& json, PhoneTime& time) {
-    const auto text = json.get<std::string>();
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, time.ms);
-    if (error != std::errc() || stop != end) engine::Fail("\"{}\" is not a time", text);
-}
+#include "data/phone/PhoneJson.h"
+#include "data/util/StoredJson.h"
 
 template <class Record>
 void SavedTable<Record>::Load(std::string storageKey) {
-    if (!records.empty() || unreadable) return;
+    if (!records.empty()) return;
     key = std::move(storageKey);
-    try {
-        const auto text = GameUtil::GetLocalStorageItem<std::string>(key);
-        if (!text.empty()) records = engine::FromJsonText<PhoneTable<Record>>(text);
-    } catch (const std::exception& error) {
-        unreadable = true;
-        engine::Log::Error("The saved phone progress \"{}\" cannot be read and is left as it is: {}", key,
-                           error.what());
-    }
+    records = StoredJson::Load<PhoneTable<Record>>(key);
 }
 
 template <class Record>
@@ -44,7 +25,7 @@ void SavedTable<Record>::Replace(PhoneTable<Record> newRecords) {
 // A table that was never loaded has no key yet, and so cannot overwrite progress that it has not seen.
 template <class Record>
 void SavedTable<Record>::Save() const {
-    if (!key.empty() && !unreadable) GameUtil::SetLocalStorageItem(key, engine::ToJsonText(records));
+    if (!key.empty()) StoredJson::Save(key, records);
 }
 
 template class SavedTable<AdressItem>;

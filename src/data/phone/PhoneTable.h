@@ -33,5 +33,4 @@ private:
 
     PhoneTable<Record> records;
     std::string key;
-    bool unreadable = false;
 };
