@@ -9,11 +9,7 @@
 #include "data/rules/UnlockManage.h"
 #include "data/rules/WeightManage.h"
 
-namespace {
-
-std::string CurrentPlayerId() { return ServerHelp::GetPlayerManage().GetUserInfo().ID; }
-
-}  // namespace
+namespace {}  // namespace
 
 bool ConditoinManage::CheckFulfil(const std::string& data) const {
     const auto conditions = StringToArr(data);
@@ -53,13 +49,14 @@ bool ConditoinManage::CheckUnlockRole(int val) const {
 }
 
 bool ConditoinManage::CheckWeight(int val) const {
-    return ServerHelp::GetWeightManage().GetWeightVal(CurrentPlayerId()) <= val;
+    return ServerHelp::GetWeightManage().GetWeightVal(ServerHelp::CurrentPlayerId()) <= val;
 }
 
 bool ConditoinManage::CheckGoods(int val) const { return ServerHelp::GetItemsManager().GetAmount(val) > 0; }
 
 bool ConditoinManage::CheckTalent(int talentId, int val) const {
-    return ServerHelp::GetWeightManage().GetTalentEntityById(talentId, CurrentPlayerId()).lv >= val;
+    return ServerHelp::GetWeightManage().GetTalentEntityById(talentId, ServerHelp::CurrentPlayerId()).lv >=
+           val;
 }
 
 void ConditoinManage::UpdateValue(double, ConditionType, const std::string& playerId) {

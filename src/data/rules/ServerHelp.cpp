@@ -56,8 +56,6 @@ ItemsManager& Items() { return ServerHelp::GetItemsManager(); }
 WeightManage& Talents() { return ServerHelp::GetWeightManage(); }
 TaskManage& Tasks() { return ServerHelp::GetTaskManage(); }
 
-std::string CurrentPlayerId() { return Player().GetUserInfo().ID; }
-
 void AnnounceUserInfo() {
     Player().UpdateUserInfo();
     EventMgr::FireEvent(EventDef::UpdateUserInfo);
@@ -110,6 +108,8 @@ TaskManage& ServerHelp::GetTaskManage() { return Managers::Instance().taskManage
 EnergyManage& ServerHelp::GetEnergyManage() { return Managers::Instance().energyManage; }
 PhoneManage& ServerHelp::GetPhoneManage() { return Managers::Instance().phoneManage; }
 GameHooks& ServerHelp::Hooks() { return InstalledHooks::Instance(); }
+
+std::string ServerHelp::CurrentPlayerId() { return Player().GetUserInfo().ID; }
 
 void ServerHelp::Login(const std::string& accout, const ActionLoginEvent& CallBack, const std::string& name,
                        int serverId) {

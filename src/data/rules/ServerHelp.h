@@ -63,6 +63,7 @@ public:
     static EnergyManage& GetEnergyManage();
     static PhoneManage& GetPhoneManage();
     static GameHooks& Hooks();
+    static std::string CurrentPlayerId();
 
     // Loads or creates the account's player. It comes before every other operation.
     static void Login(const std::string& accout, const ActionLoginEvent& CallBack, const std::string& name,
