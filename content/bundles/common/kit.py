@@ -71,6 +71,8 @@ def buttons():
                                  at(38, 37, stroke(mark, darken(colour, 0.25), 7)), at(38, 35, stroke(mark, WHITE, 7)))
     yield "btn_round", svg(120, 124, key_cap(120, 124, 58, "#FFF3E0"),
                            circle(60, 57, 47, stroke=EDGE, stroke_width=2, stroke_dasharray="5 7"))
+    yield "btn_travel", svg(168, 172, key_cap(168, 172, 82, BUTTER),
+                            circle(84, 81, 69, stroke=WHITE, stroke_width=3, stroke_dasharray="6 9"))
     yield "common_frame_06", svg(96, 64, rect(2, 2, 92, 60, linear("#FF8CA9", "#F9648B"), 22, line=3),
                                  stroke("M11 22Q12 12 22 10", WHITE, 3, opacity=0.6), border=28)
     yield "common_frame_07", svg(96, 64, rect(2, 2, 92, 60, WHITE, 22, stroke=EDGE, stroke_width=3), border=28)

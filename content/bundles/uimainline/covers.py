@@ -3,7 +3,8 @@
 from art import *
 from art import icons
 from art.cast import figure
-from art.landmarks import postcard
+from art.landmarks import HOURS, LANDMARKS, postcard
+from art.scenery import cloud, stars, tree
 from art.tables import table_rows
 
 # By step: the hour, then who appears, with what expression, pose and outfit.
@@ -24,6 +25,8 @@ STEPS = {
     14: ("dusk", "heroine", "eager", "fist", "festival"),
     15: ("night", "heroine", "smile", "cheer", "festival"),
 }
+# By chapter: its name, the place on its banner, and the hour.
+CHAPTERS = {1: ("推开窗", 1, "dawn"), 2: ("慢慢跑", 6, "day"), 3: ("写给海", 3, "dusk")}
 TINTS = {"heroine": ROSE, "xiaoman": MINT, "zhiyuan": LILAC, "popo": BUTTER, "ache": SKY}
 
 
@@ -44,7 +47,21 @@ def covers():
             figure(who, 85, 262, 246, expression, pose, outfit=outfit)])
 
 
+def banner(name, place, hour):
+    sky, grass, sea = HOURS[hour]
+    scene = [
+        rect(0, 0, 690, 150, linear(*sky)), stars(0, 0, 690, 70, 14) if hour == "dusk" else None,
+        at(330, 76, cloud(under=sky[1]), scale=0.55), at(640, 62, cloud(under=sky[1]), scale=0.4),
+        rect(0, 140, 690, 70, sea), path("M180 210Q330 140 690 140V210Z", shaded(grass)),
+        at(370, 180, tree(), scale=0.55), at(500, 182, LANDMARKS[place](), scale=0.62),
+        text(44, 146, name, 62, WHITE, True, "start", INK, 9, letter_spacing=6),
+    ]
+    return snapshot(690, 210, scene)
+
+
 def pictures():
+    for chapter, look in CHAPTERS.items():
+        yield f"banner_{chapter}", banner(*look)
     yield from covers()
     for name, icon in {"zx_img_02": icons.story, "zx_img_03": icons.battle}.items():
         yield name, svg(56, 56, at(28, 28, icon(), scale=0.6))
