@@ -3,7 +3,8 @@
 #include <algorithm>
 
 void MainLineTreeViewItemCountMgr::AddTreeItem(int count, bool isExpand) {
-    mTreeItemDataList.push_back({.mTreeItemIndex = TreeViewItemCount(), .mChildCount = count, .mIsExpand = isExpand});
+    mTreeItemDataList.push_back(
+        {.mTreeItemIndex = TreeViewItemCount(), .mChildCount = count, .mIsExpand = isExpand});
     mIsDirty = true;
 }
 
@@ -58,8 +59,8 @@ int MainLineTreeViewItemCountMgr::GetTotalItemAndChildCount() {
 const MainLineTreeItemCountData* MainLineTreeViewItemCountMgr::QueryTreeItemByTotalIndex(int totalIndex) {
     if (totalIndex < 0 || totalIndex >= GetTotalItemAndChildCount()) return nullptr;
     if (!mLastQueryResult || !mTreeItemDataList[*mLastQueryResult].Covers(totalIndex)) {
-        const auto range =
-            std::ranges::lower_bound(mTreeItemDataList, totalIndex, {}, &MainLineTreeItemCountData::mEndIndex);
+        const auto range = std::ranges::lower_bound(mTreeItemDataList, totalIndex, {},
+                                                    &MainLineTreeItemCountData::mEndIndex);
         mLastQueryResult = range->mTreeItemIndex;
     }
     return GetTreeItem(*mLastQueryResult);
