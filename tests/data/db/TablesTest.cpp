@@ -1,0 +1,153 @@
+#include "data/cache/TableCaches.h"
+#include "data/db/SaveTables.h"
+#include "data/util/GameUtil.h"
+#include "engine/core/Clock.h"
+#include "support/data/SaveFile.h"
+#include "support/engine/TestRun.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+TEST(SaveTables, HaveTheExactColumns) {
+    TestRun run;
+    AccountDb(), PlayerDb(), ItemsDb(), TalentDb(), MainlineDb(), UnlockDb(), CreationDb(), StoryOptionDb();
+
+    const std::string created = "createTime DATETIME DEFAULT CURRENT_TIMESTAMP)";
+    const std::string numbered = " (id INTEGER PRIMARY KEY AUTOINCREMENT, ";
+    EXPECT_THAT(
+        QuerySave("SELECT substr(sql, 14) FROM sqlite_master WHERE name NOT LIKE 'sqlite_%'"),
+        ElementsAre(
+            "AccountEntity (account TEXT PRIMARY KEY, serverId int, playerId TEXT, " + created,
+            "PlayerEntity (id TEXT PRIMARY KEY, name TEXT, icon TEXT, birthday TEXT, weigthExp INTEGER, "
+            "maxWeigthExp INTEGER, stressValue INTEGER, mainline INTEGER, clothesID INTEGER, "
+            "weightImgID INTEGER, RemainStep INTEGER, " +
+                created,
+            "ItemEntity" + numbered +
+                "itemId INTEGER, playerId text, type INTEGER, amount INTEGER, "
+                "remainTime INTEGER, updateTime DATETIME DEFAULT CURRENT_TIMESTAMP, " +
+                created,
+            "TalentEntity" + numbered + "talentId INTEGER, playerId text, exp INTEGER, lv INTEGER, " +
+                created,
+            "MainlineEntity" + numbered +
+                "mainlineId INTEGER, playerId TEXT, unlocked INTEGER, finished INTEGER, "
+                "battleNum INTEGER)",
+            "UnlockEntity (id integer PRIMARY KEY AUTOINCREMENT, playerId varchar(128), funcName "
+            "varchar(128), "
+            "data varchar(128), createTime integer)",
+            "CreationEntity" + numbered +
+                "currentPass integer, playerId varchar(128), situation varchar(128))",
+            "StoryOptionEntity" + numbered + "record text, playerId varchar(128))"));
+}
+
+TEST(SaveTables, ABulkInsertThatFailsLeavesNoRowAndNoLock) {
+    TestRun run;
+    ItemsDb items;
+    ChangeSave(
+        "CREATE TRIGGER full BEFORE INSERT ON ItemEntity WHEN NEW.itemId = 2 "
+        "BEGIN SELECT RAISE(FAIL, 'no room'); END");
+
+    EXPECT_THROW(items.AddData({{.itemId = 1, .playerId = "p"}, {.itemId = 2, .playerId = "p"}}),
+                 SQLite::Exception);
+    EXPECT_EQ(items.GetDatasByPlayerId("p"), std::nullopt);
+    EXPECT_NO_THROW(TalentDb().AddData({.talentId = 1}));
+}
+
+// What follows holds for a table in either store. Each step takes a new object, so that only what was saved
+// can be seen.
+struct InSql {
+    using Accounts = AccountDb;
+    using Players = PlayerDb;
+    using Items = ItemsDb;
+    using Talents = TalentDb;
+    using Mainlines = MainlineDb;
+    using Unlocks = UnlockDb;
+    using Creations = CreationDb;
+    using Options = StoryOptionDb;
+};
+struct InLocalStore {
+    using Accounts = AccountCache;
+    using Players = PlayerCache;
+    using Items = ItemCache;
+    using Talents = TalentCache;
+    using Mainlines = MainlineCache;
+    using Unlocks = UnlockCache;
+    using Creations = CreationCache;
+    using Options = StoryOptionCache;
+};
+
+template <class Store>
+struct EitherStore : testing::Test {
+    TestRun run;
+};
+using Stores = testing::Types<InSql, InLocalStore>;
+TYPED_TEST_SUITE(EitherStore, Stores);
+
+TYPED_TEST(EitherStore, KeepsAccountsAndPlayersWhateverTheirTextsHold) {
+    using Accounts = typename TypeParam::Accounts;
+    using Players = typename TypeParam::Players;
+    const std::string awkward = "O'Hara\"; DROP TABLE PlayerEntity; --🌊";
+
+    Accounts().AddData({.account = awkward, .serverId = 1});
+    Accounts().UpdateItem({.account = awkward, .playerId = "p"});
+    Players().AddData({.id = "p"});
+    Players().UpdateItem({.id = "p", .name = awkward, .weightImgID = 4});
+
+    EXPECT_EQ(Accounts().GetDataByString(awkward).value().at(0).playerId, "p");
+    EXPECT_EQ(Players().GetDataByString("p").value().at(0).name, awkward);
+    EXPECT_EQ(Players().GetDataByString("p").value().at(0).weightImgID, 4);
+    EXPECT_TRUE(Players().GetDataByString("q").value().empty());
+}
+
+TYPED_TEST(EitherStore, UpdatesOnlyTheRowOfThatPlayer) {
+    using Items = typename TypeParam::Items;
+    using Talents = typename TypeParam::Talents;
+    using Mainlines = typename TypeParam::Mainlines;
+    using Unlocks = typename TypeParam::Unlocks;
+    for (const char* player : {"other", "p"}) {
+        Items().AddData({{.itemId = 1, .playerId = player}, {.itemId = 2, .playerId = player}});
+        Talents().AddData({.talentId = 1, .lv = 1, .playerId = player});
+        Mainlines().AddData({.mainlineId = 1, .playerId = player});
+        Unlocks().AddData({.playerId = player, .funcName = "Place", .data = "1"});
+    }
+    engine::Clock::Skip(60);
+
+    Items().UpdateItem({.itemId = 2, .amount = 9, .playerId = "p"});
+    Talents().UpdateItem({.talentId = 1, .exp = 5, .lv = 2, .playerId = "p"});
+    Mainlines().UpdateItem({.mainlineId = 1, .playerId = "p", .finished = 1});
+    Unlocks().UpdateItem({.id = Unlocks().GetDataById("Place", "p").value().id, .data = "1-2"});
+
+    const auto state = [](const std::string& player) {
+        return fmt::format("{} {} {} {} {}", Items().RowsOf(player).at(0).amount,
+                           Items().GetDataById(2, player).value().amount, Talents().RowsOf(player).at(0).lv,
+                           Mainlines().GetDataById(1, player).value().finished,
+                           Unlocks().RowsOf(player).at(0).data);
+    };
+    EXPECT_EQ(state("p"), "0 9 2 1 1-2");
+    EXPECT_EQ(state("other"), "0 0 1 0 1");
+    EXPECT_EQ(Items().GetDataById(2, "p").value().updateTime, UtcTime::Now());
+}
+
+TYPED_TEST(EitherStore, MakesTheCreationAndChoiceRowsOnTheFirstRead) {
+    using Creations = typename TypeParam::Creations;
+    using Options = typename TypeParam::Options;
+    EXPECT_EQ(Creations().GetItemByPlayerId("p").value().currentPass, 1);
+    EXPECT_EQ(Options().GetEntityByPlayerId("p").value().record, "");
+
+    Creations().UpdateItem({.currentPass = 3, .playerId = "p"});
+    Options().UpdateItem({.record = "{}", .playerId = "p"});
+    EXPECT_EQ(Creations().GetItemByPlayerId("p").value().currentPass, 3);
+    EXPECT_EQ(Options().GetEntityByPlayerId("p").value().record, "{}");
+}
+
+TEST(TableCaches, KeepATableAsOneJsonTextUnderItsName) {
+    TestRun run;
+    TalentCache talents;
+    EXPECT_EQ(GameUtil::GetLocalStorageItem<std::string>("TalentEntity"), "");
+
+    talents.AddData({.id = 7, .talentId = 5, .lv = 1, .playerId = "p"});
+    EXPECT_EQ(GameUtil::GetLocalStorageItem<std::string>("TalentEntity"),
+              R"({"0":{"id":0,"talentId":5,"exp":0,"lv":1,"playerId":"p","createTime":0}})");
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+#include <atomic>
+
+#include "data/defs/EventDef.h"
+#include "data/rules/EnergyManage.h"
+#include "data/rules/TimeManage.h"
+#include "data/util/GameUtil.h"
+#include "engine/core/Log.h"
+#include "support/data/TestPlayer.h"
+#include "support/engine/ScopedSetting.h"
+#include "support/engine/TestServer.h"
+
+using engine::Clock;
+
+namespace {
+
+std::int64_t GameTime() { return TimeManage::Instance()->GetfCurSerTime(); }
+
+struct TimeService : testing::Test {
+    static constexpr std::int64_t kServiceTime = 1'700'000'000'000;
+
+    TimeService() {
+        server.Get("/rest/api3.do", [this](const httplib::Request& request, httplib::Response& response) {
+            EXPECT_EQ(request.get_param_value("api"), "mtop.common.getTimestamp");
+            ++requests;
+            while (holding) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            response.status = status;
+            response.set_content(
+                garbled ? R"({"data":{"t":"soon"}})" : R"({"v":"*","data":{"t":"1700000000000"}})",
+                "application/json");
+        });
+        address.emplace("PELZORA_TIME_URL", server.Start());
+    }
+    ~TimeService() override { holding = false; }
+
+    bool AwaitTime(std::int64_t time) {
+        return AwaitNetwork(run, [&] { return GameTime() == time; });
+    }
+
+    std::atomic<int> requests = 0, status = 200;
+    std::atomic<bool> holding = false, garbled = false;
+    TestServer server;
+    std::optional<ScopedSetting> address;
+    TestRun run;
+};
+
+TEST_F(TimeService, TheClockFollowsTheServiceAndNotTheDevice) {
+    TimeManage::Instance()->Init();
+    EXPECT_EQ(GameTime(), Clock::NowMs());
+    ASSERT_TRUE(AwaitTime(kServiceTime));
+
+    Clock::Skip(24 * 3600);
+    run.Step(20);
+    EXPECT_EQ(GameTime(), kServiceTime + 20'000);
+
+    run.Step(0.5f);
+    std::set<std::int64_t> seen;
+    ASSERT_TRUE(AwaitNetwork(run, [&] { return *seen.insert(GameTime()).first == kServiceTime; }));
+    EXPECT_THAT(seen, testing::ElementsAre(kServiceTime, kServiceTime + 20'500));
+    EXPECT_EQ(requests, 2);
+}
+
+TEST_F(TimeService, AnAnswerSetsTheClockExactlyWithinItsFrame) {
+    TimeManage::Instance()->Init();
+    run.Step(19);
+    TimeManage::Instance()->SetServerTime(5);
+    EXPECT_EQ(GameTime(), 5);
+}
+
+TEST_F(TimeService, AnErrorFallsBackToTheDevice) {
+    TimeManage::Instance()->Init();
+    ASSERT_TRUE(AwaitTime(kServiceTime));
+    status = 503;
+    run.Step(21);
+    EXPECT_TRUE(AwaitTime(Clock::NowMs()));
+}
+
+TEST_F(TimeService, ASlowOrWrongServiceIsNotFlooded) {
+    holding = garbled = true;
+    engine::Log::Capture log;
+    TimeManage::Instance()->Init();
+    run.Wait(25);
+    holding = false;
+    ASSERT_TRUE(AwaitNetwork(run, [&] { return log.Has(engine::Log::Level::Warning, "no time"); }));
+    EXPECT_NEAR(GameTime(), Clock::NowMs(), 1);
+
+    garbled = false;
+    run.Wait(19);
+    EXPECT_EQ(requests, 1);
+    run.Step(2);
+    ASSERT_TRUE(AwaitTime(kServiceTime));
+    EXPECT_EQ(requests, 2);
+}
+
+TEST(GameClock, DaysAreThoseOfTheLocalCalendar) {
+    const ScopedSetting zone("TZ", "CST-8");
+    TestRun run({.virtualClockMs = Clock::FromLocal({2026, 5, 7, 0, 1})});
+    const TimeManage& clock = *TimeManage::Instance();
+
+    EXPECT_TRUE(clock.IsSameDay(Clock::FromLocal({2026, 5, 7, 23, 59})));
+    EXPECT_FALSE(clock.IsSameDay(Clock::FromLocal({2026, 5, 6, 23, 59})));
+    EXPECT_FALSE(clock.IsSameDay(Clock::FromLocal({2025, 5, 7, 0, 1})));
+    EXPECT_EQ(clock.GetDaysToNowString(0), "");
+    EXPECT_EQ(clock.GetDaysToNowString(GameTime()), "今天");
+    EXPECT_EQ(clock.GetDaysToNowString(Clock::FromLocal({2026, 5, 6, 15})), "昨天");
+    EXPECT_EQ(clock.GetDaysToNowString(Clock::FromLocal({2026, 5, 3, 15})), "3天前");
+    EXPECT_EQ(clock.GetDaysToNowString(Clock::FromLocal({2020, 1, 1})), "999天前");
+}
+
+struct Energy : testing::Test {
+    TestPlayer player{{
+        {"CfgGameConfig",
+         R"({"DataInfo": [{"ID": 103, "Data": 50}, {"ID": 110, "Data": 10}, {"ID": 504, "Data": 300},
+            {"ID": 505, "Data": 100}, {"ID": 506, "Data": 100}]})"},
+        {"CfgSportsEnergy", R"({"DataInfo": [{"ID": 1, "LimitValue": 10}, {"ID": 2, "LimitValue": 12}]})"},
+    }};
+
+    void RecoverAfter(double seconds) {
+        Clock::Skip(seconds);
+        player.run.Step(0);
+        ServerHelp::GetEnergyManage().Recover();
+    }
+};
+
+TEST_F(Energy, APointComesOnceMoreThanItsIntervalHasPassed) {
+    EventLog events{EventDef::UpdateUserInfo};
+    RecoverAfter(0);
+    RecoverAfter(300);
+    EXPECT_EQ(player.Info().Energy, 50);
+    EXPECT_EQ(events.Take().size(), 0u);
+
+    RecoverAfter(299);
+    EXPECT_EQ(player.Info().Energy, 51);
+    EXPECT_EQ(events.Take().size(), 1u);
+    EXPECT_EQ(GameUtil::GetUserLocalStorageItem<std::int64_t>("recordTime1"), Clock::NowMs());
+}
+
+TEST_F(Energy, TimeAwayAndTimeAtTheCapBothCount) {
+    player.SetAmount(ItemId::Energy, 97);
+    player.run.Frames();
+    player.Restart(20 * 60);
+    player.run.Frames();
+    EXPECT_EQ(player.Info().Energy, 100);
+    EXPECT_EQ(player.Info().SportEnergy, 10);
+
+    player.RaiseTalent(TalentId::Tineng, 2);
+    player.run.Wait(1.1f);
+    EXPECT_EQ(player.Info().SportEnergy, 12);
+}
+
+TEST_F(Energy, TheTickComesEverySecondButOnlyAfterLogin) {
+    int ticks = 0;
+    ServerHelp::Hooks().onlineTick = [&] { ++ticks; };
+    player.run.Wait(2.5f);
+    EXPECT_EQ(ticks, 3);
+
+    player.run.Restart();
+    ServerHelp::Hooks().onlineTick = [&] { ++ticks; };
+    TimeManage::Instance()->Init();
+    player.run.Wait(2);
+    EXPECT_EQ(ticks, 3);
+}
+
+}  // namespace
