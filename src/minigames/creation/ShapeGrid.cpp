@@ -7,7 +7,14 @@
 namespace ShapeGrid {
 namespace {
 
+using engine::Vec2;
+
 bool Holds(std::span<const int> cells, int cell) { return std::ranges::find(cells, cell) != cells.end(); }
+
+// The distance across so many cells, to the right and downward.
+Vec2 Across(int columns, int rows) {
+    return Vec2{static_cast<float>(columns), static_cast<float>(-rows)} * kCellSize;
+}
 
 }  // namespace
 
@@ -19,8 +26,8 @@ std::vector<int> Block::Cells() const {
     return cells;
 }
 
-glm::vec2 Block::Centre() const {
-    return TopLeftOf(row * kColumns + column) + glm::vec2(size.columns, -size.rows) * (kCellSize / 2);
+Vec2 Block::Centre() const {
+    return TopLeftOf(row * kColumns + column) + Across(size.columns, size.rows) / 2;
 }
 
 std::optional<Footprint> ParseFootprint(std::string_view spec) {
@@ -38,16 +45,15 @@ std::optional<std::vector<int>> ParseShape(std::string_view subject) {
     return cells;
 }
 
-glm::vec2 TopLeftOf(int cell) {
-    const glm::vec2 place(cell % kColumns, cell / kColumns);
-    return {place.x * kCellSize + kMargin, -kMargin - place.y * kCellSize};
+Vec2 TopLeftOf(int cell) {
+    return Vec2{kMargin, -kMargin} + Across(cell % kColumns, cell / kColumns);
 }
 
-Block BlockAt(glm::vec2 point, Footprint size) {
+Block BlockAt(Vec2 point, Footprint size) {
     // The middle of the part's top-left cell decides where it lands.
-    const glm::vec2 reach = (glm::vec2(size.columns, size.rows) * 0.5f - 0.5f) * kCellSize;
-    const int fromLeft = static_cast<int>(double{point.x - reach.x} - double{kMargin});
-    const int fromTop = static_cast<int>(double{point.y + reach.y} + double{kMargin});
+    const Vec2 corner = point - Across(size.columns - 1, size.rows - 1) / 2;
+    const int fromLeft = static_cast<int>(double{corner.x} - double{kMargin});
+    const int fromTop = static_cast<int>(double{corner.y} + double{kMargin});
     constexpr int kStep = static_cast<int>(kCellSize);
     return {fromLeft / kStep, fromTop / -kStep, size};
 }

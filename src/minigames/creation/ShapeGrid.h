@@ -1,10 +1,11 @@
 #pragma once
 
-#include <glm/vec2.hpp>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/Geometry.h"
 
 // The grid that the creation game's shapes are drawn on. Cells are numbered row by row from 0. Points are
 // in the space of the map container, whose origin is its top-left corner, with y growing upward.
@@ -27,7 +28,7 @@ struct Block {
     Footprint size;
 
     std::vector<int> Cells() const;
-    glm::vec2 Centre() const;
+    engine::Vec2 Centre() const;
 };
 
 // Reads "2:3" as two columns by three rows; nothing when the text is anything else.
@@ -36,10 +37,10 @@ std::optional<Footprint> ParseFootprint(std::string_view spec);
 // Reads "0-1-19" as cell numbers; nothing when a piece is no number or a cell is named twice.
 std::optional<std::vector<int>> ParseShape(std::string_view subject);
 
-glm::vec2 TopLeftOf(int cell);
+engine::Vec2 TopLeftOf(int cell);
 
 // The block that a part would cover when it is dropped with its centre at the point.
-Block BlockAt(glm::vec2 point, Footprint size);
+Block BlockAt(engine::Vec2 point, Footprint size);
 
 // True when the block stays between the first and the last column and covers free cells only.
 bool Fits(const Block& block, std::span<const int> freeCells);

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+
+// The dig game without its screen: the level, the steps, the dug cells and the parts still buried. Every change
+// is stored at once, so a new board loads as the last one was left.
+//
+// Cells are numbered from 1, down each column and then to the right. A part is known by its key cell, the
+// lowest that it covers, and reaches upward from there.
+class DigBoard {
+public:
+    static constexpr int kSide = 7;
+    static constexpr int kCells = kSide * kSide;
+    static constexpr float kPitch = 94;
+
+    struct Part {
+        int key = 0;
+        int itemId = 0;
+        int occupancy = 1;
+        std::string picture;
+
+        bool Covers(int cell) const { return cell <= key && cell > key - occupancy; }
+    };
+
+    // Gives the day's steps when they are due, then restores the level or buries its parts.
+    void Load();
+    void ResetLevel();
+    void AddSteps(int steps);
+
+    // Spends a step on a covered cell, and returns the part that this lays bare. Without steps, or on a cell
+    // that is dug already, nothing changes.
+    std::optional<Part> Dig(int cell);
+
+    int Level() const { return curCurrentPass; }
+    int Steps() const { return curRemainingStep; }
+    int Found() const { return obtainLegoNum; }
+    int PartCount() const { return obtainLegoNum + static_cast<int>(buried.size()); }
+    const std::vector<Part>& Buried() const { return buried; }
+    bool IsDug(int cell) const;
+    // Every part of the level has been found.
+    bool IsComplete() const;
+    // Asked after a find: the level may also be left when all but one of the cells are dug.
+    bool IsOver() const;
+
+    // The middle of a cell, from the middle of the board.
+    static engine::Vec2 PositionOf(int cell);
+    // True when a part of that many cells can have its key at `index` without leaving the column.
+    static bool IsOutLimit(int index, int count);
+
+private:
+    void InitDay();
+    void InitCurrentPass();
+    void InitDugCells();
+    void InitGetLegoPart();
+    void BuryParts();
+    void RestoreParts(const std::vector<int>& keys);
+    void CreateLegoBlockPos(const std::string& spec);
+    std::optional<int> RandomPos(int count) const;
+    bool IsFree(int cell) const;
+    bool IsBare(const Part& part) const;
+    void SetSteps(int steps);
+    void StoreParts() const;
+
+    int curCurrentPass = 1;
+    int curRemainingStep = 0;
+    int obtainLegoNum = 0;
+    std::vector<int> dug;
+    std::vector<Part> buried;
+};
