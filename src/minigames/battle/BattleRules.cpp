@@ -7,6 +7,7 @@
 #include "minigames/CellList.h"
 
 using namespace StaticConfig;
+using Kestrel::Config;
 
 namespace BattleRules {
 

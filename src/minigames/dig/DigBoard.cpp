@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "data/config/GameConfig.h"
 #include "data/config/Tables.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -13,10 +14,10 @@
 
 using namespace engine;
 using namespace StaticConfig;
+using Kestrel::Config;
 
 namespace {
 
-constexpr int kDailyStepsSetting = 303;
 constexpr std::array kSpecs{"1:1", "1:2", "1:3", "1:4", "2:2", "2:3", "2:4"};
 
 template <class T>
@@ -105,8 +106,7 @@ void DigBoard::InitDay() {
     }
     Log::Write(Log::Level::Info, lastDate.empty() ? "第一次进入" : "距离上次进入已经超过一天");
     Preferences::SetString(DigStore::kLastDate, today);
-    const auto* setting = Config::GetItem<CfgGameConfig>(kDailyStepsSetting);
-    SetSteps(setting ? setting->Data : 0);
+    SetSteps(GameConfig::Get(GameConfig::kDailyDigSteps));
 }
 
 void DigBoard::InitCurrentPass() {
@@ -145,8 +145,8 @@ void DigBoard::InitGetLegoPart() {
 }
 
 void DigBoard::BuryParts() {
-    const auto* level = Config::GetItem<CfgLegoPartGame>(curCurrentPass);
-    if (!level) return Log::Error("Dig level {} has no row in CfgLegoPartGame", curCurrentPass);
+    const auto* level = Config::Expect<CfgLegoPartGame>(curCurrentPass);
+    if (!level) return;
     const auto specs = CellList::Texts(level->LegoPart, ',');
     for (int i = 0; i < level->LegoPartNum; ++i) CreateLegoBlockPos(PickOne(specs));
     StoreParts();

@@ -1,0 +1,133 @@
+#include "minigames/dig/DigBoard.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Preferences.h"
+#include "minigames/dig/DigStore.h"
+#include "support/data/ShippedTables.h"
+#include "support/engine/TestRun.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kDailySteps = 100;
+constexpr double kDay = 24 * 60 * 60;
+
+class DigBoardTest : public testing::Test {
+protected:
+    // Levels 1 and 2 each bury `count` parts of the given size.
+    void Start(const std::string& spec, int count) {
+        const auto level = [&](int id) {
+            return fmt::format(R"({{"ID": {}, "LegoPart": "{}", "LegoPartNum": {}}})", id, spec, count);
+        };
+        tables = {{"CfgLegoPartGame", R"({"DataInfo": [)" + level(1) + "," + level(2) + "]}"},
+                  {"CfgGameConfig", R"({"DataInfo": [{"ID": 303, "Data": 100}]})"},
+                  {"CfgLegoPart", R"({"DataInfo": [
+                      {"ID": 51, "Spec": "1:1", "OccupySquare": 1, "Img": "dot"},
+                      {"ID": 52, "Spec": "1:3", "OccupySquare": 2, "Img": "pair"},
+                      {"ID": 53, "Spec": "1:4", "OccupySquare": 3, "Img": "rod"}]})"}};
+        Load();
+    }
+    void Restart(double secondsLater = 0) {
+        run.Restart(secondsLater);
+        Load();
+    }
+    void Load() {
+        LoadShippedTables(tables);
+        board = {};
+        board.Load();
+    }
+
+    TestRun run;
+    std::map<std::string, std::string> tables;
+    DigBoard board;
+};
+
+}  // namespace
+
+TEST_F(DigBoardTest, CellsRunDownEachColumn) {
+    EXPECT_EQ(DigBoard::PositionOf(1), (Vec2{-282, 282}));
+    EXPECT_EQ(DigBoard::PositionOf(9), (Vec2{-188, 188}));
+    EXPECT_EQ(DigBoard::PositionOf(49), (Vec2{282, -282}));
+}
+
+TEST_F(DigBoardTest, APartIsFoundByItsLastCellEvenAcrossARestart) {
+    Start("1:4", 1);
+    const int key = board.Buried().at(0).key;
+    EXPECT_FALSE(board.Dig(key - 2));
+    EXPECT_FALSE(board.Dig(key));
+    EXPECT_FALSE(board.Dig(key));
+
+    Restart();
+    EXPECT_EQ(board.Steps(), kDailySteps - 2);
+    EXPECT_EQ(board.Buried().at(0).occupancy, 3);
+    EXPECT_FALSE(board.IsOver());
+    EXPECT_EQ(board.Dig(key - 1).value().itemId, 53);
+
+    Restart();
+    EXPECT_TRUE(board.IsComplete());
+    EXPECT_TRUE(board.Buried().empty());
+    EXPECT_EQ(board.PartCount(), 1);
+}
+
+TEST_F(DigBoardTest, PartsThatFindNoRoomAreReportedAndTheRestCanAllBeFound) {
+    Log::Capture log;
+    Start("1:4", 20);
+    const int placed = board.PartCount();
+    EXPECT_EQ(log.Count(Log::Level::Error, "no room"), 20 - placed);
+    for (const auto& part : board.Buried()) {
+        EXPECT_EQ(DigBoard::PositionOf(part.key).x, DigBoard::PositionOf(part.key - 2).x);
+    }
+    for (int cell = 1; cell <= DigBoard::kCells; ++cell) board.Dig(cell);
+    EXPECT_EQ(board.Found(), placed);
+    EXPECT_TRUE(board.IsComplete());
+}
+
+TEST_F(DigBoardTest, TheNextLevelKeepsTheStepsAndOverwritesOldPictures) {
+    Start("1:1", 49);
+    for (int cell = 1; cell < DigBoard::kCells; ++cell) board.Dig(cell);
+    EXPECT_TRUE(board.IsOver());
+    EXPECT_FALSE(board.IsComplete());
+    Preferences::SetString("49legoblockSpriteName", "pair");
+
+    board.ResetLevel();
+    Restart();
+    EXPECT_EQ(board.Level(), 2);
+    EXPECT_EQ(board.Steps(), kDailySteps - 48);
+    EXPECT_EQ(board.Found(), 0);
+    EXPECT_EQ(board.Dig(49).value().picture, "dot");
+}
+
+TEST_F(DigBoardTest, ANewDayReplacesTheStepsAndNoStepsDigNothing) {
+    Start("1:3", 2);
+    board.AddSteps(30);
+    Restart(kDay);
+    EXPECT_EQ(board.Steps(), kDailySteps);
+    board.AddSteps(-kDailySteps);
+    board.Dig(5);
+    EXPECT_FALSE(board.IsDug(5));
+}
+
+TEST_F(DigBoardTest, ListsAreStoredWithALeadingZero) {
+    Start("1:3", 1);
+    board.Dig(7);
+    EXPECT_EQ(Preferences::GetInt("AlreadyClickBlockPosIntArray"), 2);
+    EXPECT_EQ(Preferences::GetInt("AlreadyClickBlockPosIntArray0", -1), 0);
+    EXPECT_EQ(Preferences::GetInt("AlreadyClickBlockPosIntArray1"), 7);
+    EXPECT_EQ(Preferences::GetInt("createLegoPosIntArray1"), board.Buried().at(0).key);
+}
+
+TEST_F(DigBoardTest, UnsoundRowsAndStoresAreReportedAndDoNotTrapThePlayer) {
+    Log::Capture log;
+    Start("1:1,9:9", 20);
+    EXPECT_EQ(log.Count(Log::Level::Error, "9:9"), 20 - board.PartCount());
+
+    for (const auto& part : board.Buried()) Preferences::SetString(DigStore::PictureKey(part.key), "gone");
+    Preferences::SetInt("AlreadyClickBlockPosIntArray", 2'000'000'000);
+    Restart();
+    EXPECT_TRUE(log.Has(Log::Level::Error, "cannot be restored"));
+    EXPECT_TRUE(board.IsComplete());
+}
