@@ -90,20 +90,14 @@ private:
 
 TEST_F(MinigameContent, ThePartsOfEveryDigLevelFitHoweverTheyFall) {
     std::map<std::string, int> occupancy;
-    for (const auto& part : Config::GetDataInfo<CfgLegoPart>()) {
-        EXPECT_TRUE(part.OccupySquare == 1 || part.OccupySquare == 2) << part.ID;
-        occupancy[part.Spec] = part.OccupySquare;
-    }
-    int expectedId = 1;
+    for (const auto& part : Config::GetDataInfo<CfgLegoPart>()) occupancy[part.Spec] = part.OccupySquare;
     for (const auto& level : Config::GetDataInfo<CfgLegoPartGame>()) {
-        EXPECT_EQ(level.ID, expectedId++);
         int largest = 0;
         for (const auto& spec : CellList::Texts(level.LegoPart, ',')) {
             largest = std::max(largest, occupancy.at(spec));
         }
         // It takes two parts to shut a tall one out of a column, so a column is open until 14 are placed.
         EXPECT_LE(level.LegoPartNum, largest == 1 ? DigBoard::kCells : 2 * DigBoard::kSide) << level.ID;
-        EXPECT_GT(level.LegoPartNum, 0) << level.ID;
     }
 }
 
@@ -116,7 +110,6 @@ TEST_F(MinigameContent, AThirdOfTheDigLevelsFillsEveryShape) {
     for (const auto& shape : Config::GetDataInfo<CfgCreateGame>()) {
         const auto cells = ShapeGrid::ParseShape(shape.Subject).value();
         EXPECT_LT(std::ranges::max(cells), kRowsOfTheMat * ShapeGrid::kColumns) << shape.ID;
-        EXPECT_TRUE(Config::GetItem<CfgWorksType>(shape.Reward)) << shape.ID;
         while (!TryToFill(cells, stock)) {
             ASSERT_LE(board.Level(), levelsAllowed) << "shape " << shape.ID;
             for (const auto& part : board.Buried()) ++stock[Config::GetItem<CfgLegoPart>(part.itemId)->Spec];

@@ -45,9 +45,7 @@ std::optional<std::vector<int>> ParseShape(std::string_view subject) {
     return cells;
 }
 
-Vec2 TopLeftOf(int cell) {
-    return Vec2{kMargin, -kMargin} + Across(cell % kColumns, cell / kColumns);
-}
+Vec2 TopLeftOf(int cell) { return Vec2{kMargin, -kMargin} + Across(cell % kColumns, cell / kColumns); }
 
 Block BlockAt(Vec2 point, Footprint size) {
     // The middle of the part's top-left cell decides where it lands.

@@ -6,8 +6,8 @@
 
 #include "engine/core/Geometry.h"
 
-// The dig game without its screen: the level, the steps, the dug cells and the parts still buried. Every change
-// is stored at once, so a new board loads as the last one was left.
+// The dig game without its screen: the level, the steps, the dug cells and the parts still buried. Every
+// change is stored at once, so a new board loads as the last one was left.
 //
 // Cells are numbered from 1, down each column and then to the right. A part is known by its key cell, the
 // lowest that it covers, and reaches upward from there.

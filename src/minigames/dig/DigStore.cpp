@@ -5,7 +5,7 @@
 #include "engine/platform/Preferences.h"
 #include "minigames/dig/DigBoard.h"
 
-using engine::Preferences;
+namespace Preferences = engine::Preferences;
 
 namespace DigStore {
 namespace {
