@@ -1,0 +1,139 @@
+#include "engine/anim/Clip.h"
+
+#include "engine/assets/Bundle.h"
+#include "engine/assets/Element.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
+
+namespace engine {
+
+struct Track::Property {
+    std::string_view name;
+    float (*get)(const Node&);
+    void (*set)(Node&, float);
+    // Its keys are added to wherever the node stands, so that code may move the node meanwhile.
+    bool relative = false;
+};
+
+namespace {
+
+float GetX(const Node& n) { return n.AnchoredPosition().x; }
+float GetY(const Node& n) { return n.AnchoredPosition().y; }
+void SetX(Node& n, float v) { n.SetAnchoredX(v); }
+void SetY(Node& n, float v) { n.SetAnchoredY(v); }
+
+constexpr Track::Property kProperties[] = {
+    {"x", GetX, SetX},
+    {"y", GetY, SetY},
+    {"dx", GetX, SetX, true},
+    {"dy", GetY, SetY, true},
+    {"width", [](const Node& n) { return n.Width(); }, [](Node& n, float v) { n.SetWidth(v); }},
+    {"height", [](const Node& n) { return n.Height(); }, [](Node& n, float v) { n.SetHeight(v); }},
+    {"scale", [](const Node& n) { return n.Scale().x; }, [](Node& n, float v) { n.SetScale(v); }},
+    {"scaleX", [](const Node& n) { return n.Scale().x; },
+     [](Node& n, float v) {
+         n.SetScale({v, n.Scale().y});
+     }},
+    {"scaleY", [](const Node& n) { return n.Scale().y; },
+     [](Node& n, float v) {
+         n.SetScale({n.Scale().x, v});
+     }},
+    {"rotation", [](const Node& n) { return n.Rotation(); }, [](Node& n, float v) { n.SetRotation(v); }},
+    {"alpha", [](const Node& n) { return n.Alpha(); }, [](Node& n, float v) { n.SetAlpha(v); }},
+    {"active", [](const Node& n) { return n.IsActive() ? 1.0f : 0.0f; },
+     [](Node& n, float v) { n.SetActive(v != 0); }},
+};
+
+float Number(std::string_view text) {
+    if (text == "true" || text == "false") return text == "true";
+    const std::optional<float> number = ParseFloat(text);
+    if (!number) Fail("\"{}\" is no number", text);
+    return *number;
+}
+
+}  // namespace
+
+Track::Track(const Element& element, Node& root) {
+    const std::string path = element.Get("target"), name = element.Get("property"),
+                      keyList = element.Get("keys");
+    target = path.empty() || path == "." ? &root : root.Get(path);
+
+    const bool showsSprites = name == "sprite" && target->GetComponent<Image>();
+    if (!showsSprites) property = std::ranges::find(kProperties, name, &Property::name);
+    if (property == std::end(kProperties)) Fail("\"{}\" is no property of \"{}\"", name, target->Name());
+    if (const std::string* curve = element.Find("ease")) {
+        if (!ParseEase(*curve)) Fail("\"{}\" is no ease", *curve);
+        ease = *ParseEase(*curve);
+    }
+    if (showsSprites || name == "active") ease = Ease::Step;
+
+    for (const std::string_view key : Words(keyList)) {
+        const size_t colon = key.find(':');
+        const std::string_view value = key.substr(colon + 1);
+        keys.push_back({Number(key.substr(0, colon)),
+                        showsSprites ? static_cast<float>(sprites.size()) : Number(value)});
+        if (showsSprites && !sprites.emplace_back(Bundles::Find<Sprite>(element.Qualify(value)))) {
+            Fail("there is no sprite {}", value);
+        }
+    }
+    if (keys.empty() || !std::ranges::is_sorted(keys, {}, &Key::time))
+        Fail("a track needs keys in order of time");
+}
+
+void Track::Begin() {
+    if (!target) return;
+    if (property) {
+        rest = property->relative ? 0 : property->get(*target);
+    } else {
+        restSprite = target->GetComponent<Image>()->GetSprite();
+    }
+    written.reset();
+}
+
+float Track::ValueAt(float time) const {
+    const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
+    if (next == keys.begin()) return next->value;
+    const Key& last = next[-1];
+    if (next == keys.end()) return last.value;
+    return Lerp(last.value, next->value, Eased(ease, (time - last.time) / (next->time - last.time)));
+}
+
+void Track::Apply(float time) { Write(ValueAt(time)); }
+
+void Track::Write(float value) {
+    if (!target || written == value) return;
+    const float before = std::exchange(written, value).value_or(0);
+    if (property) {
+        property->set(*target, property->relative ? property->get(*target) - before + value : value);
+    } else {
+        target->GetComponent<Image>()->SetSprite(sprites[static_cast<size_t>(value)]);
+    }
+}
+
+void Track::Restore() {
+    if (property) {
+        Write(rest);
+    } else if (target) {
+        target->GetComponent<Image>()->SetSprite(std::move(restSprite));
+    }
+}
+
+Clip::Clip(const Element& element, Node& root)
+    : name(element.Get("name")),
+      loop(element.Get("loop") == "true"),
+      playsWhenShown(element.Get("auto") == "true"),
+      then(element.Get("then")) {
+    for (const Element& child : element.children) {
+        if (child.tag == "Event") {
+            length = std::max(length,
+                              events.emplace_back(Event{Number(child.Get("time")), child.Get("call")}).time);
+        } else {
+            length = std::max(length, tracks.emplace_back(child, root).Length());
+        }
+    }
+    if (const std::string* stated = element.Find("length")) length = Number(*stated);
+}
+
+}  // namespace engine

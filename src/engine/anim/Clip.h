@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/Ease.h"
+#include "engine/assets/Asset.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Node;
+struct Element;
+
+// One property of one node over time.
+class Track {
+public:
+    // Throws on a target, property or key that will not do.
+    Track(const Element& element, Node& root);
+
+    float Length() const { return keys.back().time; }
+    // Notes the property's value, for Restore to put back.
+    void Begin();
+    void Apply(float time);
+    void Restore();
+
+    struct Property;
+
+private:
+    struct Key {
+        float time, value;
+    };
+
+    float ValueAt(float time) const;
+    void Write(float value);
+
+    Ref<Node> target;
+    const Property* property = nullptr;
+    Ease ease = Ease::InOutSine;
+    std::vector<Key> keys;
+    // For the property "sprite", whose keys count into this.
+    std::vector<SpritePtr> sprites;
+    SpritePtr restSprite;
+    float rest = 0;
+    std::optional<float> written;
+};
+
+// A named animation, written in a template.
+struct Clip {
+    struct Event {
+        float time;
+        std::string message;
+    };
+
+    Clip(const Element& element, Node& root);
+
+    std::string name;
+    float length = 0;
+    bool loop = false;
+    bool playsWhenShown = false;
+    std::string then;
+    std::vector<Track> tracks;
+    std::vector<Event> events;
+};
+
+}  // namespace engine

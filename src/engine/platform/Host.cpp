@@ -1,0 +1,85 @@
+#include "engine/platform/Host.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/core/Run.h"
+#include "engine/core/Strings.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// After a stall the game goes on from where it was, rather than leaping ahead.
+constexpr float kLongestFrame = 0.25f;
+
+}  // namespace
+
+void RunInWindow(HostOptions options, const Action& start) {
+    const FolderClaim claim(options.dataFolder, options.contentFolder);
+    Window window({options.title, options.contentFolder + "/icon.png", options.canvas, options.size});
+    Run run({.dataFolder = options.dataFolder,
+             .contentFolder = options.contentFolder,
+             .screenSize = window.PixelSize(),
+             .headless = false,
+             .virtualClockMs = std::nullopt,
+             .seed = std::nullopt});
+    start();
+
+    using Steady = std::chrono::steady_clock;
+    for (Steady::time_point last = Steady::now(), due = last; window.Poll();) {
+        const Steady::time_point now = Steady::now();
+        run.Step(std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame));
+        last = now;
+        Log::Guard([&] { window.Draw(); });
+
+        due = std::max(due + Steady::duration(std::chrono::seconds(1)) / Screen::TargetFrameRate(),
+                       Steady::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+FolderClaim::FolderClaim(std::string& dataFolder, std::string& contentFolder) {
+    std::error_code error;
+    if (contentFolder.empty()) contentFolder = Paths::BuiltContent();
+    if (!fs::is_directory(contentFolder + "/resources", error))
+        Fail("there is no content in the folder {}", contentFolder);
+    contentFolder = fs::canonical(contentFolder);
+
+    fs::create_directories(dataFolder, error);
+    const bool writable = access(dataFolder.c_str(), W_OK) == 0;
+    lockFile = writable ? open((dataFolder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644) : -1;
+    if (lockFile < 0) Fail("the data folder {} cannot be written: {}", dataFolder, std::strerror(errno));
+    if (flock(lockFile, LOCK_EX | LOCK_NB) != 0) {
+        close(lockFile);
+        Fail("another copy is already using the data folder {}", dataFolder);
+    }
+    dataFolder = fs::canonical(dataFolder);
+}
+
+FolderClaim::~FolderClaim() { close(lockFile); }
+
+std::string DefaultDataFolder(const std::string& program) {
+    const std::string chosen = Setting("XDG_DATA_HOME");
+    return (chosen.starts_with('/') ? chosen : Setting("HOME") + "/.local/share") + "/" + program;
+}
+
+Vec2 ParseSize(const std::string& text) {
+    const std::vector<std::string> sides = Split(text, 'x');
+    const int width = ParseInt(sides.front()).value_or(0), height = ParseInt(sides.back()).value_or(0);
+    if (sides.size() != 2 || std::min(width, height) < 120 || std::max(width, height) > 8192) {
+        Fail("\"{}\" is not a size such as 540x960", text);
+    }
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+struct HostOptions {
+    std::string title;
+    std::string dataFolder;
+    std::string contentFolder;
+    Vec2 canvas;
+    std::optional<Vec2> size;
+};
+
+// Opens the window, calls `start`, and runs frames until the player quits. Throws, with one plain sentence,
+// when it cannot begin.
+void RunInWindow(HostOptions options, const Action& start);
+
+// Checks both folders, making the data folder if need be, and keeps other copies of the program out of it for
+// as long as it lives. It leaves the paths absolute.
+class FolderClaim {
+public:
+    FolderClaim(std::string& dataFolder, std::string& contentFolder);
+    ~FolderClaim();
+    FolderClaim(const FolderClaim&) = delete;
+    FolderClaim& operator=(const FolderClaim&) = delete;
+
+private:
+    int lockFile;
+};
+
+// The user's XDG data folder for a program of that name.
+std::string DefaultDataFolder(const std::string& program);
+// From "540x960". Throws when it is no such thing.
+Vec2 ParseSize(const std::string& text);
+
+}  // namespace engine

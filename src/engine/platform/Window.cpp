@@ -1,0 +1,208 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Run.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/InputField.h"
+
+namespace engine {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+// Leaves room for the title bar.
+constexpr float kPartOfDesktop = 0.92f;
+
+Vec2 ToVec2(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+
+Vec2 FitInto(Vec2 shape, Vec2 room) {
+    const Vec2 size = shape * std::min(room.x / shape.x, room.y / shape.y);
+    return {std::round(size.x), std::round(size.y)};
+}
+
+std::shared_ptr<void> StartVideo(bool offscreen) {
+    if (!offscreen &&
+        (Setting("DISPLAY") + Setting("WAYLAND_DISPLAY") + Setting("SDL_VIDEODRIVER")).empty()) {
+        Fail("there is no display to open a window on");
+    }
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("the display cannot be opened: {}", SDL_GetError());
+    std::shared_ptr<void> library(nullptr, [](void*) { SDL_Quit(); });
+    // SDL falls back on a driver that shows nothing.
+    if (!offscreen && Setting("SDL_VIDEODRIVER").empty() &&
+        SDL_GetCurrentVideoDriver() == std::string("offscreen")) {
+        Fail("the display cannot be opened");
+    }
+    SDL_StopTextInput();
+    return library;
+}
+
+void PostKey(const SDL_Keysym& pressed) {
+    static constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
+        {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},
+        {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},
+        {SDLK_RETURN, Key::Enter},        {SDLK_KP_ENTER, Key::Enter}};
+    for (const auto& [code, key] : kKeys) {
+        if (code == pressed.sym) Input::Post({.kind = Kind::Key, .key = key});
+    }
+    if (pressed.sym == SDLK_v && (pressed.mod & KMOD_CTRL)) {
+        const std::unique_ptr<char, decltype(&SDL_free)> pasted(SDL_GetClipboardText(), SDL_free);
+        Input::Post({.kind = Kind::Text, .text = pasted.get()});
+    }
+}
+
+}  // namespace
+
+Window::Window(const Options& options) : library(StartVideo(options.offscreen)) {
+    SDL_Rect desktop{0, 0, 1280, 1024};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const Vec2 size =
+        options.size.value_or(FitInto(options.shape, ToVec2(desktop.w, desktop.h) * kPartOfDesktop));
+    // Asking for OpenGL at once spares the renderer from making the window a second time.
+    for (const Uint32 drawing : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
+        if (window) break;
+        SDL_Window* made = SDL_CreateWindow(
+            options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
+            static_cast<int>(size.y), drawing | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (made) window.reset(made, SDL_DestroyWindow);
+    }
+    if (!window) Fail("the window cannot be opened: {}", SDL_GetError());
+    SDL_SetWindowMinimumSize(window.get(), 120, 120);
+    if (SDL_Surface* icon = IMG_Load(options.iconFile.c_str())) {
+        SDL_SetWindowIcon(window.get(), icon);
+        SDL_FreeSurface(icon);
+    }
+    renderer = std::make_unique<Renderer>(window.get());
+}
+
+Window::~Window() = default;
+
+Vec2 Window::PixelSize() const { return renderer->OutputSize(); }
+
+Rect Window::Viewport() const {
+    const Vec2 size = FitInto(Screen::Size(), PixelSize());
+    const Vec2 spare = (PixelSize() - size) / 2;
+    const Vec2 corner{std::floor(spare.x), std::floor(spare.y)};
+    return {corner, corner + size};
+}
+
+// From a point of the window, which runs from (0, 0) to (1, 1).
+Vec2 Window::ToScreen(Vec2 fromTopLeft) const {
+    const Rect viewport = Viewport();
+    const Vec2 inView = (fromTopLeft * PixelSize() - viewport.min) * (Screen::Height() / viewport.Size().y);
+    return {inView.x, Screen::Height() - inView.y};
+}
+
+bool Window::Poll() {
+    FollowWishes();
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) return false;
+        Translate(event);
+    }
+    return true;
+}
+
+void Window::Translate(const SDL_Event& event) {
+    const auto postMouse = [this](Kind kind, int x, int y) {
+        int width = 1, height = 1;
+        SDL_GetWindowSize(window.get(), &width, &height);
+        Input::Post({kind, ToScreen(ToVec2(x, y) * Vec2{1.0f / static_cast<float>(width),
+                                                        1.0f / static_cast<float>(height)})});
+    };
+    switch (event.type) {
+        case SDL_MOUSEMOTION: postMouse(Kind::Move, event.motion.x, event.motion.y); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            postMouse(event.button.state == SDL_PRESSED ? Kind::Down : Kind::Up, event.button.x,
+                      event.button.y);
+            break;
+        case SDL_MOUSEWHEEL:
+            Input::Post({.kind = Kind::Wheel, .wheel = event.wheel.preciseY - event.wheel.preciseX});
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: TranslateTouch(event); break;
+        case SDL_TEXTINPUT: Input::Post({.kind = Kind::Text, .text = event.text.text}); break;
+        case SDL_TEXTEDITING: Input::Post({.kind = Kind::Composition, .text = event.edit.text}); break;
+        case SDL_KEYDOWN: PostKey(event.key.keysym); break;
+        case SDL_RENDER_DEVICE_RESET: renderer->DropTextures(); [[fallthrough]];
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_WINDOWEVENT: damaged = true; break;
+    }
+}
+
+void Window::TranslateTouch(const SDL_Event& event) {
+    const SDL_TouchFingerEvent& touch = event.tfinger;
+    if (SDL_GetTouchDeviceType(touch.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+    auto finger = std::ranges::find(fingers, std::optional(touch.fingerId));
+    if (finger == fingers.end()) {
+        if (event.type != SDL_FINGERDOWN) return;
+        finger = std::ranges::find(fingers, std::optional<int64_t>());
+        if (finger == fingers.end()) finger = fingers.emplace(finger);
+        *finger = touch.fingerId;
+    }
+    const Kind kind = event.type == SDL_FINGERDOWN ? Kind::Down
+                      : event.type == SDL_FINGERUP ? Kind::Up
+                                                   : Kind::Move;
+    Input::Post({kind, ToScreen({touch.x, touch.y}), static_cast<int>(finger - fingers.begin())});
+    if (kind == Kind::Up) finger->reset();
+}
+
+void Window::FollowWishes() {
+    if (Screen::KeepsAwake() == static_cast<bool>(SDL_IsScreenSaverEnabled())) {
+        Screen::KeepsAwake() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    }
+    const InputField* field = Input::Focused();
+    if ((field != nullptr) == static_cast<bool>(SDL_IsTextInputActive())) return;
+    if (!field) return SDL_StopTextInput();
+
+    // Tells the input method where to put its list of candidates.
+    const Rect viewport = Viewport();
+    const Rect box = Camera::Main()->View(viewport.Size())(field->GetNode()->WorldRect());
+    const SDL_Rect area{static_cast<int>(viewport.min.x + box.min.x),
+                        static_cast<int>(viewport.max.y - box.max.y), static_cast<int>(box.Size().x),
+                        static_cast<int>(box.Size().y)};
+    SDL_StartTextInput();
+    SDL_SetTextInputRect(&area);
+}
+
+void Window::Draw() {
+    if (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) return;
+    const Rect viewport = Viewport();
+    Painter::PaintScene(next, viewport.Size());
+    if (!std::exchange(damaged, false) && next == shown) return;
+    std::swap(next, shown);
+    renderer->Draw(shown, viewport);
+    renderer->Present();
+}
+
+Pixels Window::Capture() {
+    Painter::PaintScene(next, Viewport().Size());
+    renderer->Draw(next, Viewport());
+    return renderer->ReadPixels();
+}
+
+void Window::SaveCapture(const std::string& path) {
+    Pixels pixels = Capture();
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.bytes.data(), pixels.width, pixels.height, 32,
+                                           pixels.width * 4, SDL_PIXELFORMAT_BGR888),
+        SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0)
+        Fail("{} cannot be written: {}", path, SDL_GetError());
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/render/DrawList.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+class Renderer;
+struct Pixels;
+
+// The window that shows the scene, and whose mouse, touches and keys become the engine's input.
+class Window {
+public:
+    struct Options {
+        std::string title;
+        std::string iconFile;
+        // The largest window of this shape that fits the desktop, unless there is a size.
+        Vec2 shape{750, 1334};
+        std::optional<Vec2> size;
+        // Draws with the real renderer, but needs no display.
+        bool offscreen = false;
+    };
+
+    // Throws when there is no display.
+    explicit Window(const Options& options);
+    ~Window();
+
+    Vec2 PixelSize() const;
+    // Passes on what has happened. False once the player, or a signal, has asked to quit.
+    bool Poll();
+    // Shows the scene, unless it looks exactly as it did.
+    void Draw();
+    Pixels Capture();
+    void SaveCapture(const std::string& path);
+
+private:
+    Rect Viewport() const;
+    Vec2 ToScreen(Vec2 fromTopLeft) const;
+    void Translate(const SDL_Event& event);
+    void TranslateTouch(const SDL_Event& event);
+    void FollowWishes();
+
+    std::shared_ptr<void> library;
+    std::shared_ptr<SDL_Window> window;
+    std::unique_ptr<Renderer> renderer;
+    DrawList shown, next;
+    bool damaged = true;
+    // By the engine's finger number; none for a number that is free.
+    std::vector<std::optional<int64_t>> fingers;
+};
+
+}  // namespace engine

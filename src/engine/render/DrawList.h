@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/assets/Asset.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+// A run of quads that is drawn in one go.
+struct Batch {
+    // Null for plain colour.
+    TexturePtr texture;
+    Rect clip;
+    bool gray = false;
+    // How many times the texture may be halved and still be sharp.
+    int shrink = 0;
+    size_t vertexCount = 0;
+
+    bool operator==(const Batch&) const = default;
+};
+
+// All that one camera shows, in pixels from the top left of its target.
+struct Pass {
+    // Null for the display.
+    TexturePtr target;
+    std::vector<Batch> batches;
+    std::vector<Vertex> vertices;
+
+    bool operator==(const Pass&) const = default;
+};
+
+// A frame, ready for a renderer: render textures first, then the display. Equal lists give equal pictures.
+using DrawList = std::vector<Pass>;
+
+}  // namespace engine

@@ -1,0 +1,159 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+// Pictures that are not on show are kept for a quick return, up to this much.
+constexpr size_t kSpareBytes = 20 << 20;
+constexpr SDL_Color kSurround{0x3B, 0x2E, 0x24, 255};
+
+SDL_BlendMode BlendMode(bool premultiplied) {
+    if (!premultiplied) return SDL_BLENDMODE_BLEND;
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Rect WholePixels(const Rect& r) {
+    const auto round = [](float v) { return static_cast<int>(std::lrint(v)); };
+    return {round(r.min.x), round(r.min.y), round(r.max.x) - round(r.min.x), round(r.max.y) - round(r.min.y)};
+}
+
+uint8_t Times(uint8_t channel, uint8_t alpha) { return static_cast<uint8_t>((channel * alpha + 127) / 255); }
+
+}  // namespace
+
+Renderer::Renderer(SDL_Window* window) : renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) {
+    if (!renderer) Fail("cannot draw: {}", SDL_GetError());
+    premultiplied = SDL_SetRenderDrawBlendMode(renderer, BlendMode(true)) == 0;
+    SDL_SetRenderDrawBlendMode(renderer, BlendMode(premultiplied));
+}
+
+Renderer::~Renderer() {
+    uploads.clear();
+    SDL_DestroyRenderer(renderer);
+}
+
+Vec2 Renderer::OutputSize() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void Renderer::Draw(const DrawList& list, const Rect& viewport) {
+    ++drawCount;
+    for (const Pass& pass : list) {
+        SDL_SetRenderTarget(renderer, pass.target ? Handle(pass.target, false, 0) : nullptr);
+        const SDL_Color backdrop = pass.target ? SDL_Color{} : kSurround;
+        SDL_SetRenderDrawColor(renderer, backdrop.r, backdrop.g, backdrop.b, backdrop.a);
+        SDL_RenderClear(renderer);
+        const SDL_Rect area = WholePixels(viewport);
+        SDL_RenderSetViewport(renderer, pass.target ? nullptr : &area);
+        DrawPass(pass);
+    }
+    Evict();
+}
+
+void Renderer::DrawPass(const Pass& pass) {
+    vertices = pass.vertices;
+    if (premultiplied) {
+        for (Vertex& vertex : vertices) {
+            Color32& c = vertex.color;
+            for (uint8_t* channel : {&c.r, &c.g, &c.b}) *channel = Times(*channel, c.a);
+        }
+    }
+    for (size_t first = indices.size() / 6 * 4; first < vertices.size(); first += 4) {
+        for (const int corner : Mesh::kQuadTriangles) indices.push_back(static_cast<int>(first) + corner);
+    }
+
+    const Vertex* next = vertices.data();
+    for (const Batch& batch : pass.batches) {
+        SDL_Texture* handle = batch.texture ? Handle(batch.texture, batch.gray, batch.shrink) : nullptr;
+        const SDL_Rect clip = WholePixels(batch.clip);
+        const int count = static_cast<int>(batch.vertexCount);
+        SDL_RenderSetClipRect(renderer, &clip);
+        if (!SDL_RectEmpty(&clip)) {
+            SDL_RenderGeometryRaw(renderer, handle, &next->position.x, sizeof(Vertex),
+                                  reinterpret_cast<const SDL_Color*>(&next->color), sizeof(Vertex),
+                                  &next->uv.x, sizeof(Vertex), count, indices.data(), count / 4 * 6,
+                                  sizeof(int));
+        }
+        next += count;
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void Renderer::Present() { SDL_RenderPresent(renderer); }
+
+Pixels Renderer::ReadPixels() const {
+    const Vec2 size = OutputSize();
+    Pixels pixels = Pixels::Blank(static_cast<int>(size.x), static_cast<int>(size.y));
+    SDL_RenderSetViewport(renderer, nullptr);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.bytes.data(),
+                             pixels.width * 4) != 0) {
+        Fail("cannot read the picture back: {}", SDL_GetError());
+    }
+    return pixels;
+}
+
+SDL_Texture* Renderer::Handle(const TexturePtr& texture, bool gray, int shrink) {
+    Upload& upload = uploads[{texture.get(), gray && texture->IsFile(), shrink}];
+    const bool isNew = upload.source.expired();
+    if (isNew) {
+        const int width = std::max(texture->Width() >> shrink, 1),
+                  height = std::max(texture->Height() >> shrink, 1);
+        upload = Create(texture, width, height);
+        if (texture->IsFile()) {
+            Send(upload, shrink > 0 ? texture->TakePixels().Shrunk(width, height) : texture->TakePixels(), 0,
+                 gray);
+        }
+    }
+    if (!texture->IsFile() && !texture->IsRenderTarget()) {
+        const int from = isNew ? 0 : texture->staleFrom, to = isNew ? texture->Height() : texture->staleTo;
+        if (from < to) {
+            const uint8_t* rows = texture->pixels.At(0, from);
+            Send(upload, {texture->Width(), to - from, {rows, rows + (to - from) * texture->Width() * 4}},
+                 from, false);
+        }
+        texture->staleFrom = texture->staleTo = 0;
+    }
+    upload.lastDrawn = drawCount;
+    return upload.handle.get();
+}
+
+Renderer::Upload Renderer::Create(const TexturePtr& texture, int width, int height) const {
+    const int access = texture->IsRenderTarget() ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
+    SDL_Texture* handle = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, width, height);
+    if (!handle) Log::Error("A texture of {}x{} cannot be made: {}", width, height, SDL_GetError());
+    SDL_SetTextureBlendMode(handle, BlendMode(premultiplied));
+    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+    return {{handle, SDL_DestroyTexture}, texture, static_cast<size_t>(width) * height * 4};
+}
+
+void Renderer::Send(const Upload& upload, Pixels pixels, int top, bool gray) const {
+    for (uint8_t *p = pixels.bytes.data(), *end = p + pixels.bytes.size(); p < end; p += 4) {
+        if (gray) p[0] = p[1] = p[2] = static_cast<uint8_t>((p[0] * 77 + p[1] * 150 + p[2] * 29) >> 8);
+        if (!premultiplied || p[3] == 255) continue;
+        for (int c = 0; c < 3; ++c) p[c] = Times(p[c], p[3]);
+    }
+    const SDL_Rect area{0, top, pixels.width, pixels.height};
+    SDL_UpdateTexture(upload.handle.get(), &area, pixels.bytes.data(), pixels.width * 4);
+}
+
+void Renderer::Evict() {
+    std::erase_if(uploads, [](const auto& entry) { return entry.second.source.expired(); });
+    size_t spare = 0;
+    for (const auto& [key, upload] : uploads) spare += upload.lastDrawn == drawCount ? 0 : upload.bytes;
+    while (spare > kSpareBytes) {
+        const auto oldest =
+            std::ranges::min_element(uploads, {}, [](const auto& e) { return e.second.lastDrawn; });
+        spare -= oldest->second.bytes;
+        uploads.erase(oldest);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+// Draws draw lists into a window. It keeps the pictures in use on the graphics card, and lets the others go.
+class Renderer {
+public:
+    explicit Renderer(SDL_Window* window);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    Vec2 OutputSize() const;
+    // The display's pass goes into the viewport, which is in pixels from the window's top left.
+    void Draw(const DrawList& list, const Rect& viewport);
+    void Present();
+    // What was drawn, before it is presented.
+    Pixels ReadPixels() const;
+    // Forgets every uploaded picture, as is needed once the graphics device has been reset.
+    void DropTextures() { uploads.clear(); }
+
+private:
+    struct Upload {
+        std::shared_ptr<SDL_Texture> handle;
+        std::weak_ptr<Texture> source;
+        size_t bytes = 0;
+        uint64_t lastDrawn = 0;
+    };
+
+    void DrawPass(const Pass& pass);
+    SDL_Texture* Handle(const TexturePtr& texture, bool gray, int shrink);
+    Upload Create(const TexturePtr& texture, int width, int height) const;
+    void Send(const Upload& upload, Pixels pixels, int top, bool gray) const;
+    void Evict();
+
+    SDL_Renderer* renderer;
+    // Colours multiplied by their opacity blend without dark fringes; only the software renderer cannot.
+    bool premultiplied;
+    std::map<std::tuple<const Texture*, bool, int>, Upload> uploads;
+    uint64_t drawCount = 0;
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+};
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#include "engine/render/Texture.h"
+
+#include <SDL_image.h>
+
+#include <cstring>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int64_t kLargestSide = 8192;
+
+int64_t BigEndianAt(std::string_view bytes, size_t at) {
+    int64_t value = 0;
+    for (const char byte : bytes.substr(at, 4)) value = value << 8 | static_cast<uint8_t>(byte);
+    return value;
+}
+
+}  // namespace
+
+Pixels Pixels::Blank(int width, int height) {
+    return {width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
+}
+
+std::optional<Pixels> Pixels::Decode(const std::string& png) {
+    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    SDL_RWops* stream = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
+    Surface surface(IMG_LoadTyped_RW(stream, true, "PNG"), SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!surface) return std::nullopt;
+    Pixels pixels = Blank(surface->w, surface->h);
+    for (int y = 0; y < surface->h; ++y) {
+        std::memcpy(pixels.At(0, y), static_cast<uint8_t*>(surface->pixels) + y * surface->pitch,
+                    surface->w * 4);
+    }
+    return pixels;
+}
+
+Pixels Pixels::Shrunk(int newWidth, int newHeight) const {
+    Pixels small = Blank(newWidth, newHeight);
+    for (int y = 0; y < newHeight; ++y) {
+        const int top = y * height / newHeight, bottom = std::max(top + 1, (y + 1) * height / newHeight);
+        for (int x = 0; x < newWidth; ++x) {
+            const int left = x * width / newWidth, right = std::max(left + 1, (x + 1) * width / newWidth);
+            // Colours are weighted by their opacity, or what cannot be seen would tint the edges.
+            uint64_t sum[4] = {};
+            for (int row = top; row < bottom; ++row) {
+                for (const uint8_t* pixel = At(left, row); pixel <= At(right - 1, row); pixel += 4) {
+                    for (int c = 0; c < 3; ++c) sum[c] += pixel[c] * pixel[3];
+                    sum[3] += pixel[3];
+                }
+            }
+            uint8_t* out = small.At(x, y);
+            for (int c = 0; c < 3 && sum[3] > 0; ++c) out[c] = static_cast<uint8_t>(sum[c] / sum[3]);
+            out[3] = static_cast<uint8_t>(sum[3] / ((bottom - top) * (right - left)));
+        }
+    }
+    return small;
+}
+
+TexturePtr Texture::FromPng(std::string name, std::string png) {
+    constexpr size_t kWidthAt = 16, kHeightAt = 20, kHeaderEnd = 24;
+    const bool isPng = png.size() > kHeaderEnd && png.starts_with("\x89PNG");
+    const int64_t width = isPng ? BigEndianAt(png, kWidthAt) : 0,
+                  height = isPng ? BigEndianAt(png, kHeightAt) : 0;
+    if (std::min(width, height) < 1 || std::max(width, height) > kLargestSide) {
+        Log::Error("The picture {} is missing or is no PNG", name);
+        return nullptr;
+    }
+    TexturePtr texture = RenderTarget(static_cast<int>(width), static_cast<int>(height));
+    texture->name = std::move(name);
+    texture->png = std::move(png);
+    return texture;
+}
+
+TexturePtr Texture::Canvas(int width, int height) {
+    TexturePtr texture = RenderTarget(width, height);
+    texture->pixels = Pixels::Blank(width, height);
+    return texture;
+}
+
+TexturePtr Texture::RenderTarget(int width, int height) {
+    auto texture = std::make_shared<Texture>();
+    texture->width = width;
+    texture->height = height;
+    return texture;
+}
+
+bool Texture::Prepare() {
+    if (!pixels.bytes.empty()) return true;
+    std::optional<Pixels> decoded = Pixels::Decode(png);
+    if (!decoded) Log::Error("The picture {} is damaged", name);
+    pixels = decoded ? std::move(*decoded) : Pixels::Blank(width, height);
+    return decoded.has_value();
+}
+
+Pixels Texture::TakePixels() {
+    Prepare();
+    return std::exchange(pixels, {});
+}
+
+float Texture::AlphaAt(Vec2 uv) {
+    if (IsRenderTarget()) return 1;
+    Prepare();
+    const Vec2 at = uv * Size();
+    const int x = std::clamp(static_cast<int>(at.x), 0, width - 1),
+              y = std::clamp(static_cast<int>(at.y), 0, height - 1);
+    return static_cast<float>(pixels.At(x, y)[3]) / 255;
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/core/Geometry.h"
+
+namespace engine {
+
+// Rows of red, green, blue and alpha bytes, from the top.
+struct Pixels {
+    int width = 0, height = 0;
+    std::vector<uint8_t> bytes;
+
+    static Pixels Blank(int width, int height);
+    static std::optional<Pixels> Decode(const std::string& png);
+
+    uint8_t* At(int x, int y) { return &bytes[(static_cast<size_t>(y) * width + x) * 4]; }
+    const uint8_t* At(int x, int y) const { return &bytes[(static_cast<size_t>(y) * width + x) * 4]; }
+    // Averages each block, for pictures shown far below their own size.
+    Pixels Shrunk(int newWidth, int newHeight) const;
+};
+
+// A picture as the renderer takes it. One from a file stays compressed until it is drawn, which keeps the
+// many that are not on show cheap.
+class Texture {
+public:
+    // Null when the bytes are no PNG.
+    static TexturePtr FromPng(std::string name, std::string png);
+    // One that its owner paints on the processor, such as the glyph atlas.
+    static TexturePtr Canvas(int width, int height);
+    // One that a camera draws into.
+    static TexturePtr RenderTarget(int width, int height);
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    Vec2 Size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
+    bool IsFile() const { return !png.empty(); }
+    bool IsRenderTarget() const { return !IsFile() && pixels.bytes.empty(); }
+
+    // Decodes a file ahead of its first drawing. False when it is damaged.
+    bool Prepare();
+    // A file's pixels, blank if it is damaged. Nothing decoded is kept.
+    Pixels TakePixels();
+    // From 0 to 1, at a point from (0, 0) at the top left to (1, 1).
+    float AlphaAt(Vec2 uv);
+
+    // A canvas's pixels, and the rows of them that the renderer has yet to take.
+    Pixels pixels;
+    int staleFrom = 0, staleTo = 0;
+
+private:
+    std::string name;
+    std::string png;
+    int width = 0, height = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/Registry.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/TaskRunner.h"
+
+namespace engine {
+
+// The tree of nodes, and the order in which a frame happens to it: input, Start, Update, tasks, tweens,
+// animators, layout, end-of-frame tasks, and last the freeing of what was destroyed.
+class Scene : public Service {
+public:
+    Scene();
+
+    static Node* Root();
+    // The first node of that name, or null.
+    static Node* Find(std::string_view name) { return Root()->Find(name); }
+
+    void Update() override;
+    void Quit() override;
+
+private:
+    friend class Component;
+    friend class Node;
+
+    void StartComponents();
+    void UpdateComponents();
+    void FreeDestroyed();
+    static void Retire(Component& component);
+    static void Retire(Node& node);
+
+    std::unique_ptr<Node> root;
+    std::vector<Ref<Component>> scheduled, unstarted;
+    std::vector<std::unique_ptr<Node>> destroyedNodes;
+    std::vector<Ref<Component>> destroyedComponents;
+    TaskRunner tasks;
+};
+
+// The display, in pixels from its lower-left corner. Its size is fixed for the run: a window that is resized
+// shows the same picture larger or smaller.
+namespace Screen {
+Vec2 Size();
+inline float Width() { return Size().x; }
+inline float Height() { return Size().y; }
+
+int TargetFrameRate();
+void SetTargetFrameRate(int framesPerSecond);
+bool KeepsAwake();
+void KeepAwake(bool awake);
+}  // namespace Screen
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "framework/screens/UIBase.h"
+
+namespace Kestrel {
+
+enum class UILevel { Common = 0, Toast = 1, Top = 2 };
+enum class UIResType { AssetBundle = 0, Resource = 1 };
+
+// Opens and closes screens by class, one instance of each. A closed screen is kept for half a minute in case
+// it is wanted again.
+class UIMgr {
+public:
+    // Fired after every close, with the class's name.
+    static constexpr int kCloseEvent = 1;
+
+    // Needed only for a screen that is not on the common level or not from a bundle.
+    template <class T>
+    static void AddUI(std::string path, UILevel level, UIResType resType) {
+        AddUI(engine::TypeName<T>(), std::move(path), level, resType);
+    }
+    template <class T>
+    static void RemoveUI() {
+        RemoveUI(engine::TypeName<T>());
+    }
+
+    // Does nothing when the screen is open or on its way. The first time, it opens in a later frame.
+    template <class T, class... Values>
+    static void Open(Values... values) {
+        const std::string& name = engine::TypeName<T>();
+        Open(
+            name, []() -> std::unique_ptr<UIBase> { return std::make_unique<T>(); },
+            Args::For(name, std::move(values)...));
+    }
+    template <class T>
+    static void Close() {
+        Close(engine::TypeName<T>());
+    }
+    static void Close(const std::string& name);
+
+    // Throws when the screen is not open.
+    template <class T>
+    static T* getUI() {
+        return static_cast<T*>(getUI(engine::TypeName<T>()));
+    }
+    template <class T>
+    static bool IsOpen() {
+        return IsOpen(engine::TypeName<T>());
+    }
+    // Counts a screen that is already in the scene as open.
+    template <class T>
+    static void Attach() {
+        Attach(engine::TypeName<T>());
+    }
+    template <class T>
+    static UILevel getUILevel() {
+        return getUILevel(engine::TypeName<T>());
+    }
+    template <class T>
+    static engine::Node* getTfByUILevel() {
+        return Canvas(getUILevel<T>());
+    }
+    static int GetUIOpenCount();
+
+    static engine::Node* Canvas(UILevel level);
+    static void SetCanvas(UILevel level, engine::Node* canvas);
+
+    // Destroys the closed screens whose time is up.
+    static void OnUpdate();
+
+    // Takes the arguments that wait for a screen.
+    static Args PopArgs(const std::string& typeName);
+
+private:
+    using Factory = std::unique_ptr<UIBase> (*)();
+
+    static void AddUI(const std::string& name, std::string path, UILevel level, UIResType resType);
+    static void RemoveUI(const std::string& name);
+    static void Open(const std::string& name, Factory make, Args args);
+    static void Load(const std::string& name, Factory make);
+    static UIBase* getUI(const std::string& name);
+    static bool IsOpen(const std::string& name);
+    static void Attach(const std::string& name);
+    static UILevel getUILevel(const std::string& name);
+};
+
+}  // namespace Kestrel
