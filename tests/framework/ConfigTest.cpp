@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/config/TableReader.h"
+#include "framework/resources/ResMgr.h"
 #include "support/engine/TestRun.h"
 
 using Kestrel::Config;
@@ -38,6 +39,19 @@ TEST_F(ConfigTest, ServesTheSameRowsByIdAndInFileOrder) {
 
     EXPECT_EQ(Config::Expect<CfgFruit>(3), nullptr);
     EXPECT_TRUE(log.Has(engine::Log::Level::Error, "CfgFruit has no row 3"));
+}
+
+struct CfgSound : Kestrel::StaticConfigTable<CfgFruitItem> {};
+
+TEST_F(ConfigTest, TakesTheKnownTablesOfAnOpenBundleAndOutlivesIt) {
+    Kestrel::RegisterTable<CfgSound>();
+    EXPECT_THROW(Config::LoadAsset("config"), std::exception);
+
+    Kestrel::ResMgr::LoadAsyncAB("config");
+    run.Wait(0.2f);
+    Config::LoadAsset("config");
+    Kestrel::ResMgr::UnLoadAB("config");
+    EXPECT_NE(Config::GetItem<CfgSound>(20001), nullptr);
 }
 
 TEST_F(ConfigTest, IgnoresATextThatNamesNoTable) {

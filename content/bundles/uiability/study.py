@@ -3,10 +3,13 @@
 import random
 
 from art import *
+from art import icons
 from art.cast import cat, figure
-from art.scenery import cloud, gull, ripples, sailboat
+from art.scenery import bunting, cloud, gull, ripples, sailboat
 
-WIDTH, HEIGHT = 1000, 520
+WIDTH, HEIGHT = 1000, 900
+# Only tall screens show the wall above the window, which is drawn at negative heights.
+HEADROOM = 340
 DESK = 392
 SPINES = (ROSE, MINT, SKY, BUTTER, LILAC, PEACH)
 
@@ -23,9 +26,9 @@ def books(x, y, width, seed):
 
 def bookcase(x, width):
     shelves = [[books(x + 18, y, width - 24, x + y), rect(x + 8, y, width - 16, 12, WOOD, line=2.5)]
-               for y in (92, 192, 292, 392)]
-    return [rect(x, -10, width, DESK + 20, shaded(WOOD), line=3),
-            rect(x + 14, -10, width - 28, DESK + 20, darken(WOOD, 0.3), line=2.5), shelves]
+               for y in range(DESK, -HEADROOM, -100)]
+    return [rect(x, -HEADROOM - 10, width, HEIGHT, shaded(WOOD), line=3),
+            rect(x + 14, -HEADROOM - 10, width - 28, HEIGHT, darken(WOOD, 0.3), line=2.5), shelves]
 
 
 def sea_window():
@@ -37,7 +40,8 @@ def sea_window():
                stroke("M322 0Q326 130 306 226M352 0Q348 130 312 230", "#F29DB2", 2.5),
                rect(288, 228, 38, 14, BUTTER, r=7, line=2.2)]
     return [path(arch, stroke=INK, stroke_width=22), group(view, clip_path=clip(path(arch, WHITE))),
-            path(arch, stroke=PAPER, stroke_width=16), curtain, at(WIDTH, 0, curtain, flip=True)]
+            path(arch, stroke=PAPER, stroke_width=16), curtain, at(WIDTH, 0, curtain, flip=True),
+            rect(274, -14, 452, 13, shaded(WOOD), r=6, line=2.5)]
 
 
 def desk_lamp():
@@ -65,8 +69,9 @@ def mug():
 
 def study():
     wall = pattern(56, 56, rect(0, 0, 56, 56, "#E4F1E6"), sparkle(14, 14, 5), sparkle(42, 42, 5))
-    return svg(
-        WIDTH, HEIGHT, rect(0, 0, WIDTH, HEIGHT, wall), bookcase(20, 240), bookcase(740, 240), sea_window(),
+    room = [
+        bunting(260, -210, 740, -210, 22, 10, 28), at(500, -86, icons.clock(), scale=1.2),
+        bookcase(20, 240), bookcase(740, 240), sea_window(),
         glow(500, 260, 230, WHITE, 0.55),
         figure("heroine", 500, 520, 440, "smile", "think", weight=165, shadow=False),
         rect(-6, DESK, WIDTH + 12, HEIGHT, linear("#EBC08C", WOOD), line=3),
@@ -74,8 +79,8 @@ def study():
         at(500, DESK + 8, open_notebook()), at(236, DESK + 26, desk_lamp()), at(344, DESK + 40, mug()),
         at(716, DESK + 36, book_pile()), cat(712, DESK - 22, 96, "sleep"),
         [sparkle(x, y, r, BUTTER, line=1.5) for x, y, r in ((392, 186, 14), (612, 150, 11), (372, 232, 8))],
-        scale=1.5,
-    )
+    ]
+    return svg(WIDTH, HEIGHT, rect(0, 0, WIDTH, HEIGHT, wall), at(0, HEADROOM, room), scale=1.25)
 
 
 def pictures():

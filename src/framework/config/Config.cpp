@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "framework/core/Singleton.h"
+#include "framework/resources/ResMgr.h"
 
 namespace Kestrel {
 namespace {
@@ -22,6 +23,15 @@ struct ConfigInner : Singleton<ConfigInner> {
 
 void Config::Register(const std::string& name, Reader reader) {
     ConfigInner::Instance().readers[name] = reader;
+}
+
+void Config::LoadAsset(const std::string& assetName) {
+    const engine::BundlePtr bundle = ResMgr::GetAssetBundle(assetName);
+    if (!bundle) engine::Fail("The bundle {} is not open", assetName);
+    for (const auto& asset : bundle->Assets()) {
+        if (const auto* table = dynamic_cast<const engine::TextAsset*>(asset.get()))
+            LoadTable(table->Name(), table->text);
+    }
 }
 
 void Config::LoadTable(const std::string& name, std::string_view text) {

@@ -24,6 +24,9 @@ public:
     // Makes a table class known by its name. RegisterTable, in TableReader.h, is the usual way to call it.
     static void Register(const std::string& name, Reader reader);
 
+    // Reads every table of a bundle that is open, and throws when it is not. See LoadTable.
+    static void LoadAsset(const std::string& assetName);
+
     // Reads one table, or does nothing when no table class has that name. Throws when the text is malformed
     // or the table is loaded already. A repeated ID is logged, and leaves the table without its index.
     static void LoadTable(const std::string& name, std::string_view text);

@@ -1,0 +1,88 @@
+#include "hub/shop/BoxShopRecItem.h"
+
+#include "data/rules/TimeManage.h"
+#include "hub/goods/GoodsItemUI.h"
+#include "shell/UIUtil.h"
+#include "shell/advert/ModuleAD.h"
+
+ENGINE_COMPONENT(BoxShopRecItem);
+
+namespace {
+
+struct Look {
+    int shopType;
+    const char* badge;
+    const char* background;
+    Color numberColor;
+};
+constexpr Look kLooks[] = {{1, "Img1", "tj1", Color::Hex(0xFCF8FF)},
+                           {2, "Img2", "tj2", Color::Hex(0xFCF8FF)},
+                           {6, "Img3", "tj3", Color::Hex(0xF7A4B7)}};
+
+constexpr float kLabelBesideVideoX = 25.3f;
+
+}  // namespace
+
+void BoxShopRecItem::Bind(Binder& bind) {
+    bind("TxtNum", TxtNum);
+    bind("TxtCD", TxtCD);
+    bind("ImgIcon", ImgIcon);
+    bind("ImgItemBg", ImgItemBg);
+    bind("TxtWorld", TxtWorld);
+    bind("ImgVideo", ImgVideo);
+    bind("BtnGet", BtnGet);
+    for (size_t i = 0; i < badges.size(); ++i) bind(kLooks[i].badge, badges[i]);
+}
+
+void BoxShopRecItem::OnCreate() {
+    BtnGet->onClick.Add([this] { OnBuy(); });
+}
+
+void BoxShopRecItem::SetData(const ShopItem& item) {
+    const ModuleShop& shop = Module<ModuleShop>();
+    shopItem = item;
+    cfg = shop.GetCfgById(item.id);
+    if (!cfg) return;
+
+    TxtNum->SetText(fmt::format("x{}", cfg->GoodsNum));
+    GoodsItemUI::ShowIcon(ImgIcon, cfg->GoodsItem);
+    TxtWorld->SetLocalX(NeedsVideo() ? kLabelBesideVideoX : 0);
+    ImgItemBg->SetSprite(nullptr);
+    for (size_t i = 0; i < badges.size(); ++i) {
+        const Look& look = kLooks[i];
+        badges[i]->SetActive(look.shopType == item.type);
+        if (look.shopType != item.type) continue;
+        ImgItemBg->SetSprite(ResMgr::GetSprite("uishop", look.background));
+        TxtNum->SetColor(look.numberColor);
+    }
+
+    const auto* rules = shop.GetCfgSetById(item.type);
+    coolingTime = rules ? rules->CoolingTime : 0;
+    // Now rather than next frame, so that a second tap finds the cooldown running.
+    UpdateCooldown();
+}
+
+std::string BoxShopRecItem::FormatTime(int seconds) {
+    return fmt::format("{}:{}", seconds / 60, seconds % 60);
+}
+
+void BoxShopRecItem::UpdateCooldown() {
+    if (!cfg) return;
+    const int64_t elapsedSeconds = (TimeManage::Instance()->GetfCurSerTime() - shopItem.buyTime) / 1000;
+    canBuy = elapsedSeconds >= coolingTime;
+    if (!canBuy) TxtCD->SetText(FormatTime(static_cast<int>(coolingTime - elapsedSeconds)));
+    TxtCD->GetNode()->SetActive(!canBuy);
+    TxtWorld->SetActive(canBuy);
+    ImgVideo->SetActive(canBuy && NeedsVideo());
+}
+
+void BoxShopRecItem::OnBuy() {
+    if (!cfg) return;
+    Module<ModuleShop>().ReportTap(cfg->ID);
+    if (shopItem.buyNumber >= cfg->BuyTimes) return UIUtil::ShowTips("今日购买次数达到上限");
+    if (!canBuy) return;
+
+    const auto take = [id = cfg->ID] { Module<ModuleShop>().Buy(id, 1); };
+    if (!NeedsVideo()) return take();
+    Module<ModuleAD>().ShowVideoRewardAd(take, cfg->ID);
+}

@@ -1,0 +1,52 @@
+#include "hub/shop/ModuleShop.h"
+
+#include "data/config/Tables.h"
+#include "data/rules/ServerHelp.h"
+#include "shell/report/VoskSdk.h"
+
+using namespace StaticConfig;
+using Kestrel::Config;
+
+namespace {
+
+// Reports are numbered from these, by the good and by the shop.
+constexpr int kTappedReport = 9000;
+constexpr int kBoughtReport = 10000;
+
+void Report(int event) { VoskSdk::Instance().ReqEventReport(std::to_string(event)); }
+
+std::vector<ShopItem> GoodsOf(const ShopStock& stock, int type) {
+    std::vector<ShopItem> goods;
+    if (const auto shop = stock.find(std::to_string(type)); shop != stock.end()) {
+        for (const auto& [slot, item] : shop->second) goods.push_back(item);
+    }
+    return goods;
+}
+
+}  // namespace
+
+const CfgShopTypeItem* ModuleShop::GetCfgById(int id) const { return Config::Expect<CfgShopType>(id); }
+
+const CfgShopSetItem* ModuleShop::GetCfgSetById(int id) const { return Config::Expect<CfgShopSet>(id); }
+
+const ShopStock& ModuleShop::GetShopData() const { return ServerHelp::GetShopData(); }
+
+std::vector<ShopItem> ModuleShop::GetShopDataByType(int type) const { return GoodsOf(GetShopData(), type); }
+
+std::vector<ShopItem> ModuleShop::GetShopRecData() const {
+    const ShopStock& stock = GetShopData();
+    std::vector<ShopItem> gifts;
+    for (int type : ShopType::kRecommended) {
+        if (const auto goods = GoodsOf(stock, type); !goods.empty()) gifts.push_back(goods.front());
+    }
+    return gifts;
+}
+
+void ModuleShop::Buy(int id, int buyNum) {
+    const auto* good = GetCfgById(id);
+    if (!good || !ServerHelp::Buy(id, buyNum, ServerHelp::CurrentPlayerId())) return;
+    ServerHelp::Hooks().showReward({{good->GoodsItem, buyNum * good->GoodsNum}}, RewardType::other);
+    Report(kBoughtReport + good->Type);
+}
+
+void ModuleShop::ReportTap(int id) const { Report(kTappedReport + id); }
