@@ -1,0 +1,72 @@
+#include "minigames/battle/setup/UIBattleCostTips.h"
+
+#include "data/defs/GameDef.h"
+#include "engine/core/Strings.h"
+#include "hub/goods/GoodsItemUI.h"
+#include "minigames/battle/BattleArt.h"
+#include "minigames/battle/ModuleBattle.h"
+#include "shell/UIUtil.h"
+#include "shell/dialogs/UIGetItemWay.h"
+#include "shell/login/ModuleLogin.h"
+#include "shell/sound/ModuleSound.h"
+
+void UIBattleCostTips::OnInit() {
+    rewardListView = GetComponent<ListView>("ScrollRect");
+    talentGridView = GetComponent<ListView>("ScrollRectTalent");
+    txtMainlineName = GetComponent<Text>("TxtMainlineName");
+    txtDes = GetComponent<Text>("TxtDes");
+    txtNum = GetComponent<Text>("TxtNum");
+    txtWord = GetComponent<Text>("TxtWord");
+    imgIcon = GetComponent<Image>("ImgIcon");
+    rewardListView->Init("BoxItem", [this](Node* cell, int index) { FillRewardCell(cell, index); });
+    OnClick("BtnClose", [this] { OnBtnCloseClick(); });
+    OnClick("BtnSure", [this] { OnBtnSureClick(); });
+}
+
+void UIBattleCostTips::OnOpen(const Args& args) {
+    UIBase::OnOpen(args);
+    cfgMainlineTypeItem = args.Get<const StaticConfig::CfgMainlineTypeItem*>(0);
+    rewards = BattleRules::RewardsOf(*cfgMainlineTypeItem, Module<ModuleLogin>().userInfo->Mainline);
+    rewardListView->SetCount(static_cast<int>(rewards.goods.size()));
+    txtNum->SetNumber(cfgMainlineTypeItem->EnergyCost);
+    ShowName();
+
+    if (const auto* fight = BattleRules::FightOf(*cfgMainlineTypeItem)) {
+        BattleArt::ShowTalents(*talentGridView, fight->NpcTalent);
+        txtDes->SetText(fight->Desc);
+        imgIcon->SetSprite(BattleArt::GetSprite(fight->NpcIcon));
+    }
+}
+
+void UIBattleCostTips::ShowName() {
+    const std::string& name = cfgMainlineTypeItem->StoryName;
+    txtMainlineName->SetText(name);
+    const auto gap = static_cast<float>(5 * engine::Utf16Length(name) + 20);
+    const float nameX = txtMainlineName->GetNode()->AnchoredPosition().x;
+    txtWord->GetNode()->SetAnchoredX(nameX + txtMainlineName->PreferredWidth() + gap);
+}
+
+void UIBattleCostTips::FillRewardCell(Node* cell, int index) {
+    auto* item = cell->GetComponentInChildren<GoodsItemUI>();
+    item->SetData(rewards.goods[index]);
+    cell->Get("ImgFirst")->SetActive(index < rewards.firstRewardNum);
+    UIUtil::AddGoodsTipesAction(item, rewards.goods[index], false);
+}
+
+void UIBattleCostTips::OnBtnCloseClick() {
+    PlayClick();
+    UIMgr::Close<UIBattleCostTips>();
+}
+
+void UIBattleCostTips::OnBtnSureClick() {
+    PlayClick();
+    auto& battle = Module<ModuleBattle>();
+    const auto& chapter = *cfgMainlineTypeItem;
+    if (battle.GetBattleTimesByMainlineId(chapter.ID) >= chapter.BattleMax) {
+        UIUtil::ShowTips("今日" + chapter.StoryName + "战斗次数已用完");
+    } else if (battle.CheckEnemy(chapter.ID)) {
+        OnBtnCloseClick();
+    } else {
+        UIMgr::Open<UIGetItemWay>(ItemId::Energy);
+    }
+}
