@@ -10,7 +10,8 @@ PITCH = 94
 
 def cover(colour, ornament):
     grains = [circle(x, y, 1.8, darken(colour, 0.14)) for x, y in ((20, 24), (68, 18), (74, 62), (17, 64), (58, 72))]
-    return svg(94, 94, rect(2, 3, 90, 89, darken(colour, 0.2), r=15), rect(2, 2, 90, 82, shaded(colour), r=15),
+    # The corners are filled in, so that no buried part shows between two covers.
+    return svg(94, 94, rect(0, 0, 94, 94, "#B98B5E"), rect(2, 3, 90, 89, darken(colour, 0.2), r=15), rect(2, 2, 90, 82, shaded(colour), r=15),
                rect(2, 2, 90, 90, r=15, stroke="#A9794C", stroke_width=2.2), stroke("M11 22Q12 12 24 10", WHITE, 3.5, opacity=0.7),
                grains, at(47, 44, ornament))
 

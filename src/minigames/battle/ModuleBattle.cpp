@@ -8,8 +8,8 @@
 #include "data/util/StoredJson.h"
 #include "hub/goods/ModuleGoods.h"
 #include "hub/talent/ModuleTalent.h"
-#include "minigames/battle/scene/UIBattleFailure.h"
-#include "minigames/battle/setup/UIBattle.h"
+#include "minigames/battle/UIBattleFailure.h"
+#include "minigames/battle/UIBattle.h"
 #include "shell/login/ModuleLogin.h"
 
 using namespace StaticConfig;
@@ -25,6 +25,11 @@ const UserInfo& Player() { return *Module<ModuleLogin>().userInfo; }
 // The bonuses of the player's level in the work's own talent.
 const CfgCreateLevelItem* LevelFor(const CfgWorksTypeItem& work) {
     return Config::Expect<CfgCreateLevel>(Module<ModuleTalent>().GetTalentEntityById(work.Type).lv);
+}
+
+std::optional<BattleRules::Rewards> RewardsFor(int mainlineId) {
+    const auto* chapter = Config::Expect<CfgMainlineType>(mainlineId);
+    return chapter ? BattleRules::RewardsOf(*chapter, Player().Mainline) : std::nullopt;
 }
 
 }  // namespace
@@ -91,7 +96,7 @@ bool ModuleBattle::EnterBattle() {
     if (!HasBattleTimes()) return false;
     state = State::Over;
     // The rows are read first, so that an unsound one costs the player nothing.
-    if (!SetNpcData() || !CanPlayChosenWorks() || !CostEnemy()) {
+    if (!SetNpcData() || !RewardsFor(curBattleMainlineId) || !CanPlayChosenWorks() || !CostEnemy()) {
         EndRun();
         return false;
     }
@@ -177,9 +182,7 @@ bool ModuleBattle::CheckEnd() {
     if (!IsFighting()) return true;
     const auto isAlive = [](const auto& enemy) { return enemy && enemy->Hp > 0; };
     if (npcDatas.empty() && std::ranges::none_of(inBattleNpcData, isAlive)) {
-        const auto& chapter = *Config::GetItem<CfgMainlineType>(curBattleMainlineId);
-        const bool isRewarded = !BattleRules::RewardsOf(chapter, Player().Mainline).goods.empty();
-        state = isRewarded ? State::Over : State::WonWithoutReward;
+        state = RewardsFor(curBattleMainlineId).value().goods.empty() ? State::WonWithoutReward : State::Over;
         ServerHelp::CompleteMainline(curBattleMainlineId, Player().ID);
     } else if (inBattleItemIds.empty() && curRound <= 0) {
         state = State::Over;

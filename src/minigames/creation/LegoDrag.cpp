@@ -36,7 +36,7 @@ void LegoDrag::Update() {
         if (block) landing->SetWorldPosition(imgContain->LocalToWorld(block->Centre()));
     } else if (block) {
         PutDown(*block);
-        PlayClick();
+        PlayClickSound();
         Module<ModuleCreation>().Place({legoItem, *block});
         EventMgr::FireEvent(EventDef::CreationRefresh);
     } else {

@@ -5,12 +5,11 @@
 #include "data/rules/ServerHelp.h"
 #include "hub/goods/ModuleGoods.h"
 #include "minigames/creation/UINewCreationTips.h"
-#include "shell/login/ModuleLogin.h"
 
 using namespace StaticConfig;
 using Kestrel::Config;
 
-int ModuleCreation::GetCurPass() const { return ServerHelp::GetCurPass(Module<ModuleLogin>().userInfo->ID); }
+int ModuleCreation::GetCurPass() const { return ServerHelp::GetCurPass(ServerHelp::CurrentPlayerId()); }
 
 int ModuleCreation::MaxLv() const { return static_cast<int>(Config::GetDataInfo<CfgCreateGame>().size()); }
 
@@ -77,7 +76,7 @@ void ModuleCreation::GoNextLv() {
         if (!Config::Expect<CfgItemType>(reward)) return;
         UIMgr::Open<UINewCreationTips>(reward);
     }
-    ServerHelp::CompleteCreation(tempUsedGoods, Module<ModuleLogin>().userInfo->ID);
+    ServerHelp::CompleteCreation(tempUsedGoods, ServerHelp::CurrentPlayerId());
     ResetOpData();
 }
 

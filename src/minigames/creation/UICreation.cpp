@@ -162,7 +162,7 @@ void UICreation::OnBtnComposeClick() {
         Tween::Sequence(part).Wait(delay).Scale(part->GetNode(), 1, 0.2f).Using(Ease::OutBack);
         delay += kRippleSeconds / static_cast<float>(laid.size());
     }
-    if (!laid.empty()) PlayClick();
+    if (!laid.empty()) PlayClickSound();
     OnCreationRefresh();
 }
 

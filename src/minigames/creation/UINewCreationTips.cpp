@@ -6,7 +6,7 @@
 
 void UINewCreationTips::OnInit() {
     for (const char* button : {"BtnClose", "BtnSure"}) {
-        OnClickWithSound(button, [] { UIMgr::Close<UINewCreationTips>(); });
+        OnClick(button, WithClickSound([] { UIMgr::Close<UINewCreationTips>(); }));
     }
 }
 

@@ -6,7 +6,6 @@
 #include "minigames/dig/UIPurchaseSteps.h"
 #include "shell/dialogs/UIIntroduction.h"
 #include "shell/guide/ModuleGuide.h"
-#include "shell/login/ModuleLogin.h"
 #include "shell/sound/ModuleSound.h"
 
 namespace {
@@ -27,8 +26,8 @@ void UIInspire::OnInit() {
     currentPass = GetComponent<Text>("CurrentPass");
     remainingStep = GetComponent<Text>("RemainingStep");
     legoPartNum = GetComponent<Text>("LegoPartNum");
-    OnClickWithSound("BtnClose", [this] { OnBtnCloseClick(); });
-    OnClickWithSound("BtnTips", [] { UIMgr::Open<UIIntroduction>("legopart_desc"); });
+    OnClick("BtnClose", WithClickSound([this] { OnBtnCloseClick(); }));
+    OnClick("BtnTips", WithClickSound([] { UIMgr::Open<UIIntroduction>("legopart_desc"); }));
     OnClick("NextLevel", [this] { OnBtnNextLevelClick(); });
     Expose("LogoAnim", [this] { LogoAnim(); });
     Expose("ShowLogoImage", [this] { ShowLogoImage(); });
@@ -119,7 +118,7 @@ void UIInspire::BlockClick(Node* block, int cell) {
     }
     ShowBoom(block);
     if (const auto found = board.Dig(cell)) {
-        ServerHelp::AddItem(found->itemId, 1, Module<ModuleLogin>().userInfo->ID);
+        ServerHelp::AddItem(found->itemId, 1, ServerHelp::CurrentPlayerId());
         LegoFly(legoPos.extract(found->key).mapped());
     }
     ShowSteps();
@@ -170,7 +169,7 @@ void UIInspire::StepRefresh(int steps) {
 
 void UIInspire::OnBtnNextLevelClick() {
     if (!IsSucces) return;
-    PlayClick();
+    PlayClickSound();
     Log::Info("下一关");
     board.ResetLevel();
     ShowLevel();

@@ -27,17 +27,17 @@ void UIPurchaseSteps::OnInit() {
     purchaseNeedEnergy = GameConfig::Get(GameConfig::kDigEnergyPrice);
     purchaseNeedDiamond = GameConfig::Get(GameConfig::kDigDiamondPrice);
 
-    OnClickWithSound("BtnClose", [] { UIMgr::Close<UIPurchaseSteps>(); });
-    OnClickWithSound("BtnEnergySure", [this] {
+    OnClick("BtnClose", WithClickSound([] { UIMgr::Close<UIPurchaseSteps>(); }));
+    OnClick("BtnEnergySure", WithClickSound([this] {
         Log::Info("能量饮料");
         if (Player().Energy < purchaseNeedEnergy) return UIUtil::ShowTips("当前能量饮料不足");
         Buy(ItemId::Energy, GameConfig::kDigEnergyPrice);
-    });
-    OnClickWithSound("BtnDiamondSure", [this] {
+    }));
+    OnClick("BtnDiamondSure", WithClickSound([this] {
         Log::Info("草莓晶体");
         if (Player().Diamond < purchaseNeedDiamond) return UIUtil::ShowTips("当前草莓晶不足");
         Buy(ItemId::Diamond, GameConfig::kDigDiamondPrice);
-    });
+    }));
 }
 
 void UIPurchaseSteps::OnOpen(const Args& args) {

@@ -1,8 +1,8 @@
-#include "minigames/battle/scene/UIBattleSuccess.h"
+#include "minigames/battle/UIBattleSuccess.h"
 
 #include "hub/goods/GoodsItemUI.h"
 #include "minigames/battle/BattleArt.h"
-#include "minigames/battle/scene/UIBattleStart.h"
+#include "minigames/battle/UIBattleStart.h"
 #include "shell/UIUtil.h"
 #include "shell/sound/ModuleSound.h"
 
@@ -24,7 +24,7 @@ void UIBattleSuccess::OnInit() {
     OnClickAnywhere([this] {
         // A second tap while the dialog fades must not close the next popup of the queue.
         if (!UIMgr::IsOpen<UIBattleSuccess>()) return;
-        PlayClick();
+        PlayClickSound();
         if (!IsRunGoingOn()) Dismiss();
     });
 }

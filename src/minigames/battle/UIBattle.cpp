@@ -1,4 +1,4 @@
-#include "minigames/battle/setup/UIBattle.h"
+#include "minigames/battle/UIBattle.h"
 
 #include <algorithm>
 
@@ -6,8 +6,8 @@
 #include "data/defs/GameDef.h"
 #include "minigames/battle/BattleArt.h"
 #include "minigames/battle/BoxBattleItem.h"
-#include "minigames/battle/scene/UIBattleStart.h"
-#include "minigames/battle/setup/UIBattleContinuous.h"
+#include "minigames/battle/UIBattleStart.h"
+#include "minigames/battle/UIBattleContinuous.h"
 #include "shell/UIUtil.h"
 #include "shell/dialogs/UIIntroduction.h"
 #include "shell/login/ModuleLogin.h"
@@ -47,13 +47,13 @@ void UIBattle::OnInit() {
     tabListView->Init("BtnItem", {"全部", "故事", "文笔", "情感", "逻辑"}, [this](int tab) { RefreshView(tab); });
     gridView->Init("BoxItem", [this](Node* cell, int index) { FillWorkCell(cell, index); });
 
-    OnClickWithSound("BtnClose", [] { UIMgr::Close<UIBattle>(); });
-    OnClickWithSound("BtnTips", [] { UIMgr::Open<UIIntroduction>("fightready_desc"); });
-    OnClickWithSound("BtnRecommend", [this] { OnBtnRecommendClick(); });
-    OnClickWithSound("BtnStart", [] { StartRun(1); });
-    OnClickWithSound("BtnContinuous", [] {
+    OnClick("BtnClose", WithClickSound([] { UIMgr::Close<UIBattle>(); }));
+    OnClick("BtnTips", WithClickSound([] { UIMgr::Open<UIIntroduction>("fightready_desc"); }));
+    OnClick("BtnRecommend", WithClickSound([this] { OnBtnRecommendClick(); }));
+    OnClick("BtnStart", WithClickSound([] { StartRun(1); }));
+    OnClick("BtnContinuous", WithClickSound([] {
         if (HasChosenAWork()) UIMgr::Open<UIBattleContinuous>();
-    });
+    }));
 }
 
 void UIBattle::OnOpen(const Args& args) {
@@ -101,7 +101,7 @@ void UIBattle::RefreshGoods(int select) {
 void UIBattle::FillWorkCell(Node* cell, int index) {
     cell->GetComponent<BoxBattleItem>()->SetData(listItem[index]);
     Clickable::Of(cell)->onClick.Set([id = listItem[index].goodsInfo.id] {
-        PlayClick();
+        PlayClickSound();
         Module<ModuleBattle>().AddUsedItemId(id);
         EventMgr::FireEvent(EventDef::BattleRefresh);
     });
@@ -135,7 +135,7 @@ void UIBattle::AddSlotCard(int slot, int id) {
 }
 
 void UIBattle::RemoveUsedItem(Node* card, int id) {
-    PlayClick();
+    PlayClickSound();
     Module<ModuleBattle>().RemoveUsedItemId(id);
     EventMgr::FireEvent(EventDef::BattleRefresh);
     std::ranges::replace(go, card, nullptr, &Ref<Node>::Get);

@@ -1,4 +1,4 @@
-#include "minigames/battle/scene/BoxBattleBubble.h"
+#include "minigames/battle/BoxBattleBubble.h"
 
 #include "minigames/battle/BattleArt.h"
 #include "minigames/battle/ModuleBattle.h"

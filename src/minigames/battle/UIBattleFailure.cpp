@@ -1,8 +1,8 @@
-#include "minigames/battle/scene/UIBattleFailure.h"
+#include "minigames/battle/UIBattleFailure.h"
 
 #include "data/defs/EventDef.h"
 #include "hub/talent/UIAbility.h"
-#include "minigames/battle/scene/UIBattleStart.h"
+#include "minigames/battle/UIBattleStart.h"
 #include "minigames/creation/UICreation.h"
 #include "minigames/dig/UIInspire.h"
 #include "shell/guide/ModuleGuide.h"
@@ -10,10 +10,10 @@
 
 template <class Screen>
 void UIBattleFailure::LeadTo(const char* button) {
-    OnClickWithSound(button, [] {
+    OnClick(button, WithClickSound([] {
         Close();
         UIMgr::Open<Screen>();
-    });
+    }));
 }
 
 void UIBattleFailure::OnInit() {

@@ -1,4 +1,4 @@
-#include "minigames/battle/scene/UIBattleStart.h"
+#include "minigames/battle/UIBattleStart.h"
 
 #include "data/defs/AlertData.h"
 #include "data/defs/EventDef.h"
@@ -8,7 +8,7 @@
 #include "hub/talent/ModuleTalent.h"
 #include "minigames/battle/BattleArt.h"
 #include "minigames/battle/BoxBattleItem.h"
-#include "minigames/battle/scene/BoxBattleBubble.h"
+#include "minigames/battle/BoxBattleBubble.h"
 #include "shell/UIUtil.h"
 #include "shell/dialogs/UIAlert.h"
 #include "shell/dialogs/UIIntroduction.h"
@@ -53,11 +53,11 @@ void UIBattleStart::OnInit() {
         ResMgr::Instantiate(kEffects, "Effect_zhandou_shouji", GOShouji);
     });
 
-    OnClickWithSound("btnAuto", [this] { OnBtnAutoClick(); });
-    OnClickWithSound("BtnTips", [] { UIMgr::Open<UIIntroduction>("fight_desc"); });
-    OnClickWithSound("BtnClose", [] {
+    OnClick("btnAuto", WithClickSound([this] { OnBtnAutoClick(); }));
+    OnClick("BtnTips", WithClickSound([] { UIMgr::Open<UIIntroduction>("fight_desc"); }));
+    OnClick("BtnClose", WithClickSound([] {
         UIMgr::Open<UIAlert>(AlertData{.Tips = "fight_desc", .OnSureCalback = [] { UIMgr::Close<UIBattleStart>(); }});
-    });
+    }));
 }
 
 Node* UIBattleStart::CreateEffectHolder(const char* name) {

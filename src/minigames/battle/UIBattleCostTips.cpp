@@ -1,4 +1,4 @@
-#include "minigames/battle/setup/UIBattleCostTips.h"
+#include "minigames/battle/UIBattleCostTips.h"
 
 #include "data/defs/GameDef.h"
 #include "engine/core/Strings.h"
@@ -26,7 +26,8 @@ void UIBattleCostTips::OnInit() {
 void UIBattleCostTips::OnOpen(const Args& args) {
     UIBase::OnOpen(args);
     cfgMainlineTypeItem = args.Get<const StaticConfig::CfgMainlineTypeItem*>(0);
-    rewards = BattleRules::RewardsOf(*cfgMainlineTypeItem, Module<ModuleLogin>().userInfo->Mainline);
+    const int finished = Module<ModuleLogin>().userInfo->Mainline;
+    rewards = BattleRules::RewardsOf(*cfgMainlineTypeItem, finished).value_or(BattleRules::Rewards());
     rewardListView->SetCount(static_cast<int>(rewards.goods.size()));
     txtNum->SetNumber(cfgMainlineTypeItem->EnergyCost);
     ShowName();
@@ -54,12 +55,12 @@ void UIBattleCostTips::FillRewardCell(Node* cell, int index) {
 }
 
 void UIBattleCostTips::OnBtnCloseClick() {
-    PlayClick();
+    PlayClickSound();
     UIMgr::Close<UIBattleCostTips>();
 }
 
 void UIBattleCostTips::OnBtnSureClick() {
-    PlayClick();
+    PlayClickSound();
     auto& battle = Module<ModuleBattle>();
     const auto& chapter = *cfgMainlineTypeItem;
     if (battle.GetBattleTimesByMainlineId(chapter.ID) >= chapter.BattleMax) {

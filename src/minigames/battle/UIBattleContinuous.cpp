@@ -1,18 +1,18 @@
-#include "minigames/battle/setup/UIBattleContinuous.h"
+#include "minigames/battle/UIBattleContinuous.h"
 
-#include "minigames/battle/setup/UIBattle.h"
+#include "minigames/battle/UIBattle.h"
 #include "shell/sound/ModuleSound.h"
 
 void UIBattleContinuous::OnInit() {
     input = GetComponent<engine::InputField>("InputField");
     input->SetText("1");
     input->onEndEdit.Add(this, [this](const std::string&) { SettleLength(); });
-    OnClickWithSound("BtnClose", [] { UIMgr::Close<UIBattleContinuous>(); });
-    OnClickWithSound("BtnMax", [this] { input->SetText(std::to_string(max)); });
-    OnClickWithSound("BtnMin", [this] { input->SetText("1"); });
-    OnClickWithSound("BtnSure", [this] {
+    OnClick("BtnClose", WithClickSound([] { UIMgr::Close<UIBattleContinuous>(); }));
+    OnClick("BtnMax", WithClickSound([this] { input->SetText(std::to_string(max)); }));
+    OnClick("BtnMin", WithClickSound([this] { input->SetText("1"); }));
+    OnClick("BtnSure", WithClickSound([this] {
         if (UIBattle::StartRun(SettleLength())) UIMgr::Close<UIBattleContinuous>();
-    });
+    }));
 }
 
 void UIBattleContinuous::OnOpen(const Args& args) {
