@@ -7,7 +7,8 @@
 ENGINE_COMPONENT(BoxBattleItem);
 
 BoxBattleItem* BoxBattleItem::Create(int workId, Node* parent) {
-    auto* card = ResMgr::Instantiate(BattleArt::kBundle, "BoxBattleItem", parent)->GetComponent<BoxBattleItem>();
+    auto* card =
+        ResMgr::Instantiate(BattleArt::kBundle, "BoxBattleItem", parent)->GetComponent<BoxBattleItem>();
     card->SetData(Module<ModuleBattle>().GetWorkItemById(workId));
     return card;
 }

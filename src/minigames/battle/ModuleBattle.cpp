@@ -8,8 +8,8 @@
 #include "data/util/StoredJson.h"
 #include "hub/goods/ModuleGoods.h"
 #include "hub/talent/ModuleTalent.h"
-#include "minigames/battle/UIBattleFailure.h"
 #include "minigames/battle/UIBattle.h"
+#include "minigames/battle/UIBattleFailure.h"
 #include "shell/login/ModuleLogin.h"
 
 using namespace StaticConfig;
@@ -68,7 +68,8 @@ bool ModuleBattle::isSelectItem() const { return std::ranges::count(usedItemIds,
 void ModuleBattle::Recommond() {
     usedItemIds = {};
     auto works = GetCreatonByType(kAllTypes);
-    std::ranges::stable_sort(works, std::greater(), [](const WorkItem& w) { return w.CfgWorksTypeItem->Score; });
+    std::ranges::stable_sort(works, std::greater(),
+                             [](const WorkItem& w) { return w.CfgWorksTypeItem->Score; });
     for (const WorkItem& work : works) AddUsedItemId(work.goodsInfo.id);
 }
 

@@ -6,8 +6,8 @@
 #include "data/defs/GameDef.h"
 #include "minigames/battle/BattleArt.h"
 #include "minigames/battle/BoxBattleItem.h"
-#include "minigames/battle/UIBattleStart.h"
 #include "minigames/battle/UIBattleContinuous.h"
+#include "minigames/battle/UIBattleStart.h"
 #include "shell/UIUtil.h"
 #include "shell/dialogs/UIIntroduction.h"
 #include "shell/login/ModuleLogin.h"
@@ -41,10 +41,12 @@ void UIBattle::OnInit() {
     btnContinue = GetChildObject("BtnContinuous");
     btnStart = GetChildObject("BtnStart");
     for (int slot = 0; slot < ModuleBattle::kSlots; ++slot) {
-        anchorPosArr[slot] = GetChildObject(fmt::format("BtnSelect{}", slot + 1))->AnchoredPosition() + kCardOffset;
+        anchorPosArr[slot] =
+            GetChildObject(fmt::format("BtnSelect{}", slot + 1))->AnchoredPosition() + kCardOffset;
     }
 
-    tabListView->Init("BtnItem", {"全部", "故事", "文笔", "情感", "逻辑"}, [this](int tab) { RefreshView(tab); });
+    tabListView->Init("BtnItem", {"全部", "故事", "文笔", "情感", "逻辑"},
+                      [this](int tab) { RefreshView(tab); });
     gridView->Init("BoxItem", [this](Node* cell, int index) { FillWorkCell(cell, index); });
 
     OnClick("BtnClose", WithClickSound([] { UIMgr::Close<UIBattle>(); }));
@@ -52,8 +54,8 @@ void UIBattle::OnInit() {
     OnClick("BtnRecommend", WithClickSound([this] { OnBtnRecommendClick(); }));
     OnClick("BtnStart", WithClickSound([] { StartRun(1); }));
     OnClick("BtnContinuous", WithClickSound([] {
-        if (HasChosenAWork()) UIMgr::Open<UIBattleContinuous>();
-    }));
+                if (HasChosenAWork()) UIMgr::Open<UIBattleContinuous>();
+            }));
 }
 
 void UIBattle::OnOpen(const Args& args) {
@@ -147,7 +149,8 @@ bool UIBattle::DoColided(Node* card) {
     if (from == ModuleBattle::kSlots) return false;
     for (int to = 0; to < ModuleBattle::kSlots; ++to) {
         const Vec2 distance = card->AnchoredPosition() - anchorPosArr[to];
-        if (to == from || std::abs(distance.x) >= kSlotReach.x || std::abs(distance.y) >= kSlotReach.y) continue;
+        if (to == from || std::abs(distance.x) >= kSlotReach.x || std::abs(distance.y) >= kSlotReach.y)
+            continue;
         Module<ModuleBattle>().ReplaceUsedItemId(from, to);
         if (go[to]) go[to]->SetAnchoredPosition(anchorPosArr[from]);
         card->SetAnchoredPosition(anchorPosArr[to]);

@@ -11,8 +11,8 @@ void UIBattleContinuous::OnInit() {
     OnClick("BtnMax", WithClickSound([this] { input->SetText(std::to_string(max)); }));
     OnClick("BtnMin", WithClickSound([this] { input->SetText("1"); }));
     OnClick("BtnSure", WithClickSound([this] {
-        if (UIBattle::StartRun(SettleLength())) UIMgr::Close<UIBattleContinuous>();
-    }));
+                if (UIBattle::StartRun(SettleLength())) UIMgr::Close<UIBattleContinuous>();
+            }));
 }
 
 void UIBattleContinuous::OnOpen(const Args& args) {

@@ -11,9 +11,9 @@
 template <class Screen>
 void UIBattleFailure::LeadTo(const char* button) {
     OnClick(button, WithClickSound([] {
-        Close();
-        UIMgr::Open<Screen>();
-    }));
+                Close();
+                UIMgr::Open<Screen>();
+            }));
 }
 
 void UIBattleFailure::OnInit() {

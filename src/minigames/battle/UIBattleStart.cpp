@@ -7,8 +7,8 @@
 #include "framework/util/Rand.h"
 #include "hub/talent/ModuleTalent.h"
 #include "minigames/battle/BattleArt.h"
-#include "minigames/battle/BoxBattleItem.h"
 #include "minigames/battle/BoxBattleBubble.h"
+#include "minigames/battle/BoxBattleItem.h"
 #include "shell/UIUtil.h"
 #include "shell/dialogs/UIAlert.h"
 #include "shell/dialogs/UIIntroduction.h"
@@ -56,8 +56,9 @@ void UIBattleStart::OnInit() {
     OnClick("btnAuto", WithClickSound([this] { OnBtnAutoClick(); }));
     OnClick("BtnTips", WithClickSound([] { UIMgr::Open<UIIntroduction>("fight_desc"); }));
     OnClick("BtnClose", WithClickSound([] {
-        UIMgr::Open<UIAlert>(AlertData{.Tips = "fight_desc", .OnSureCalback = [] { UIMgr::Close<UIBattleStart>(); }});
-    }));
+                UIMgr::Open<UIAlert>(
+                    AlertData{.Tips = "fight_desc", .OnSureCalback = [] { UIMgr::Close<UIBattleStart>(); }});
+            }));
 }
 
 Node* UIBattleStart::CreateEffectHolder(const char* name) {
@@ -110,7 +111,8 @@ void UIBattleStart::GoOnAfterWin() {
 }
 
 void UIBattleStart::TellOfRefusal() {
-    UIUtil::ShowTips(Module<ModuleBattle>().GetMaxBattleTimes() < 1 ? "当前能量饮料不足" : "暂时无法开始战斗");
+    UIUtil::ShowTips(Module<ModuleBattle>().GetMaxBattleTimes() < 1 ? "当前能量饮料不足"
+                                                                    : "暂时无法开始战斗");
 }
 
 // --- Setting the scene
@@ -204,7 +206,8 @@ void UIBattleStart::OnCardReleased() {
     GOgongji->SetActive(false);
     Tween::Sequence(this).Scale(CardGO.front()->GetNode(), 1, kLiftSeconds);
     for (int slot = 0; slot < ModuleBattle::kFieldSlots; ++slot) {
-        if (NpcGO[slot] && IsStrictlyInside(*NpcGO[slot]->GetNode(), GOgongji->WorldPosition())) return Hit(slot);
+        if (NpcGO[slot] && IsStrictlyInside(*NpcGO[slot]->GetNode(), GOgongji->WorldPosition()))
+            return Hit(slot);
     }
 }
 
@@ -219,7 +222,8 @@ void UIBattleStart::AutoAttack(int slot) {
     isPlaying = true;
     isSelectCard = false;
     LiftFirstCard();
-    Tween::Sequence(this).MoveWorld(GOgongji, NpcGO[slot]->GetNode()->WorldPosition(), kFlightSeconds)
+    Tween::Sequence(this)
+        .MoveWorld(GOgongji, NpcGO[slot]->GetNode()->WorldPosition(), kFlightSeconds)
         .Using(Ease::InQuad)
         .Then([this, slot] {
             GOgongji->SetActive(false);

@@ -15,8 +15,8 @@ struct LegoItem {
     ShapeGrid::Footprint size;
 };
 
-// The attempt at the creation game's current shape: the cells still free and the parts placed. Parts are spent
-// only when the shape is completed.
+// The attempt at the creation game's current shape: the cells still free and the parts placed. Parts are
+// spent only when the shape is completed.
 class ModuleCreation : public Kestrel::ModuleBase {
 public:
     struct Placement {

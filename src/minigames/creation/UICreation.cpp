@@ -26,7 +26,8 @@ constexpr float kRippleSeconds = 0.4f;
 
 std::vector<std::string> TabCaptions() {
     std::vector<std::string> captions;
-    for (const auto spec : SpecArr) captions.push_back(spec.empty() ? "全部" : engine::ReplaceAll(spec, ":", "x"));
+    for (const auto spec : SpecArr)
+        captions.push_back(spec.empty() ? "全部" : engine::ReplaceAll(spec, ":", "x"));
     return captions;
 }
 
@@ -103,7 +104,8 @@ void UICreation::SlideListIn() {
     const float home = viewport->AnchoredPosition().x;
     viewport->SetAnchoredX(home + kSlideDistance);
     viewport->SetAlpha(0);
-    slide = Tween::Sequence(this).MoveX(viewport, home, kSlideSeconds).With().Fade(viewport, 1, kSlideSeconds);
+    slide =
+        Tween::Sequence(this).MoveX(viewport, home, kSlideSeconds).With().Fade(viewport, 1, kSlideSeconds);
 }
 
 void UICreation::RefreshGoods(int select) {

@@ -66,7 +66,9 @@ void UIInspire::ShowLevel() {
 
 void UIInspire::ShowSteps() { remainingStep->SetText(fmt::format("剩余步数：{}", board.Steps())); }
 
-void UIInspire::InitLegoPartNum() { legoPartNum->SetText(fmt::format("{}/{}", board.Found(), board.PartCount())); }
+void UIInspire::InitLegoPartNum() {
+    legoPartNum->SetText(fmt::format("{}/{}", board.Found(), board.PartCount()));
+}
 
 void UIInspire::CreateBlock() {
     spareParts->DestroyChildren();
@@ -76,7 +78,8 @@ void UIInspire::CreateBlock() {
         Node* block = cover->Instantiate(spareParts);
         block->SetName(fmt::format("block_{}", cell));
         block->SetAnchoredPosition(DigBoard::PositionOf(cell));
-        block->GetComponent<Image>()->SetSprite(ResMgr::GetSprite(kBundle, cell % 2 ? "lgxt_frame_02" : "lgxt_frame_01"));
+        block->GetComponent<Image>()->SetSprite(
+            ResMgr::GetSprite(kBundle, cell % 2 ? "lgxt_frame_02" : "lgxt_frame_01"));
         Clickable::Of(block)->onClick.Set([this, block, cell] { BlockClick(block, cell); });
     }
 
@@ -103,7 +106,10 @@ void UIInspire::SetSucces(bool value) {
 }
 
 void UIInspire::OfferNextLevel() {
-    Tween::Sequence(this).Scale(nextLevel, 0.8f, 0.3f).Scale(nextLevel, 1.2f, 0.3f).Scale(nextLevel, 1, 0.3f)
+    Tween::Sequence(this)
+        .Scale(nextLevel, 0.8f, 0.3f)
+        .Scale(nextLevel, 1.2f, 0.3f)
+        .Scale(nextLevel, 1, 0.3f)
         .OnComplete([this] { SetSucces(true); });
 }
 
@@ -162,7 +168,8 @@ void UIInspire::judgeComplete() {
 }
 
 void UIInspire::StepRefresh(int steps) {
-    if (steps == UIPurchaseSteps::kClosed) return EventMgr::Off(EventDef::PurchaseStep, this, &UIInspire::StepRefresh);
+    if (steps == UIPurchaseSteps::kClosed)
+        return EventMgr::Off(EventDef::PurchaseStep, this, &UIInspire::StepRefresh);
     board.AddSteps(steps);
     ShowSteps();
 }

@@ -29,15 +29,15 @@ void UIPurchaseSteps::OnInit() {
 
     OnClick("BtnClose", WithClickSound([] { UIMgr::Close<UIPurchaseSteps>(); }));
     OnClick("BtnEnergySure", WithClickSound([this] {
-        Log::Info("能量饮料");
-        if (Player().Energy < purchaseNeedEnergy) return UIUtil::ShowTips("当前能量饮料不足");
-        Buy(ItemId::Energy, GameConfig::kDigEnergyPrice);
-    }));
+                Log::Info("能量饮料");
+                if (Player().Energy < purchaseNeedEnergy) return UIUtil::ShowTips("当前能量饮料不足");
+                Buy(ItemId::Energy, GameConfig::kDigEnergyPrice);
+            }));
     OnClick("BtnDiamondSure", WithClickSound([this] {
-        Log::Info("草莓晶体");
-        if (Player().Diamond < purchaseNeedDiamond) return UIUtil::ShowTips("当前草莓晶不足");
-        Buy(ItemId::Diamond, GameConfig::kDigDiamondPrice);
-    }));
+                Log::Info("草莓晶体");
+                if (Player().Diamond < purchaseNeedDiamond) return UIUtil::ShowTips("当前草莓晶不足");
+                Buy(ItemId::Diamond, GameConfig::kDigDiamondPrice);
+            }));
 }
 
 void UIPurchaseSteps::OnOpen(const Args& args) {
