@@ -2,6 +2,7 @@
 
 from art import *
 from art.cast import bust
+from art.icons import lock
 
 # Colour, turn from pointing up, and the name of the arrow to answer.
 DIRECTIONS = {
@@ -42,3 +43,13 @@ def pictures():
         yield f"count_{number}", digit(number, colour)
     yield "coach", svg(150, 150, bust("xiaoman", 75, 75, 142, "wink", disc="#DDF3EA"), circle(75, 75, 71, line=3.5))
     yield "timer_fill", svg(24, 11, rect(0, 0, 24, 11, linear("#FFA3BB", ROSE), 5.5), border=(6, 0, 6, 0))
+    yield "gauge_track", svg(60, 39, rect(1.5, 1.5, 57, 36, "#F1E3CB", 18, line=2.5), border=(20, 0, 20, 0))
+    yield "gauge_fill", svg(48, 31, rect(0, 0, 48, 31, linear(WHITE, "#EFE6E6"), 15.5), border=(16, 0, 16, 0))
+    yield "timer_track", svg(32, 19, rect(0, 0, 32, 19, "#EBDCC2", 9.5), border=(10, 0, 10, 0))
+    yield "lane", svg(690, 176, rect(4, 10, 682, 164, INK, 50, opacity=0.14),
+                      rect(4, 4, 682, 164, PAPER, 50, line=3.5, fill_opacity=0.86))
+    yield "cursor", svg(56, 44, path("M8 6H48L28 36Z", shaded(BUTTER), line=3.5))
+    yield "combo", svg(170, 170, star(85, 85, 80, shaded(ROSE), points=12, inner=0.84, line=3.5))
+    yield "pad", svg(580, 400, ellipse(290, 200, 284, 194, WHITE, fill_opacity=0.36, stroke=WHITE, stroke_width=4,
+                                       stroke_dasharray="2 14"))
+    yield "locked", svg(300, 230, rect(2, 2, 296, 226, INK, 20, opacity=0.5), at(150, 115, lock()))

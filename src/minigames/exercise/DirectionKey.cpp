@@ -1,0 +1,3 @@
+#include "minigames/exercise/DirectionKey.h"
+
+ENGINE_COMPONENT(DirectionKey);

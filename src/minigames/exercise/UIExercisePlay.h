@@ -1,0 +1,60 @@
+#pragma once
+
+#include "minigames/exercise/ExerciseRules.h"
+#include "minigames/exercise/TalentGauge.h"
+
+class ExerciseFigure;
+
+// An exercise being played, and then its result. It goes through the popup queue, already paid for, with: the
+// talent ids and their amounts (two texts, each entry followed by ';'), the stress, whether it plays itself,
+// the exercise's id and the help item's id.
+class UIExercisePlay : public UIBase, private ArrowGame::Listener {
+public:
+    void OnInit() override;
+    void OnOpen(const Args& args) override;
+    void OnClose() override;
+
+    void Automatic() { SetAutomatic(true); }
+    void CancelAutomatic() { SetAutomatic(false); }
+
+protected:
+    void Update() override;
+
+private:
+    void StartGame() override;
+    void RefreshQuestion(const std::deque<Direction>& round) override;
+    void OnAnswered(int arrow, bool right) override;
+    void GameEnd() override;
+
+    void InitState();
+    void ShowSport(int sportId);
+    void SetAutomatic(bool automatic);
+    void ShowCountdown();
+    void ShowTimeLeft();
+    Node* Arrow(int number) const { return topicTitle->Get(fmt::format("title_{}", number)); }
+    void PointAt(int arrow);
+    void OnDirectionPressed(Node* key, Direction direction);
+
+    void CalcScore(int grade);
+    void InitValue();
+    void OnBtnVideoClick();
+    void GrantVideoBonus();
+    void OnBtnCloseClick();
+
+    Ref<Node> prepareImg, prepareNum, gameImg, topicTitle, cursor, comboImg, processBar, imgOperate;
+    Ref<Node> settlement, evaluateImg;
+    Ref<Text> txtDigit;
+    Ref<Button> btnVideo;
+    Ref<ExerciseFigure> peopleAnim;
+    std::array<TalentGauge, 4> gauges;
+
+    std::optional<ArrowGame> game;  // none while the screen is closed
+    TalentGains sportPromote;
+    TalentGains AddData;  // what the result panel shows
+    int PresValue = 0;
+    int helpItemId = 0;
+    bool LookVidoe = false;
+    // Owns whatever belongs to one opening: its motions, and the answers it awaits from the alert and the
+    // video.
+    std::optional<engine::Object> opening;
+};
