@@ -1,0 +1,38 @@
+#include "story/player/AniItem.h"
+
+using engine::Ease, engine::Tween;
+
+namespace {
+
+constexpr float kFadeSeconds = 1;
+constexpr float kPauseBeforePicture = 0.5f;
+constexpr float kPauseBeforeModel = 0.8f;
+constexpr float kPauseBetweenFadeOuts = 1;
+
+}  // namespace
+
+Tween FadeIn(const engine::Object* owner, const AniItems& items) {
+    Tween sequence = Tween::Sequence(owner);
+    for (const AniItem& item : items) {
+        item.go->SetActive(true);
+        item.go->SetAlpha(item.isPlayStartAni ? 0 : 1);
+        if (!item.isPlayStartAni) continue;
+        if (&item != &items.front()) {
+            sequence.Wait(item.type == UIType::Image ? kPauseBeforePicture : kPauseBeforeModel);
+        }
+        sequence.Fade(item.go.Get(), 1, kFadeSeconds).Using(Ease::InOutSine);
+    }
+    return sequence;
+}
+
+Tween FadeOut(const engine::Object* owner, const AniItems& items) {
+    Tween sequence = Tween::Sequence(owner);
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        if (item->type != UIType::Image) continue;
+        item->go->SetActive(true);
+        if (!item->isPlayEndAni) continue;
+        if (item != items.rbegin()) sequence.Wait(kPauseBetweenFadeOuts);
+        sequence.Fade(item->go.Get(), 0, kFadeSeconds).Using(Ease::InOutSine);
+    }
+    return sequence;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/anim/Tween.h"
+#include "engine/scene/Node.h"
+#include "story/script/StoryRecords.h"
+
+// A picture, or the texture of a character model.
+enum class UIType { Image, RawImg };
+
+// Something that a step shows, and how it comes and goes.
+struct AniItem {
+    UIType type = UIType::Image;
+    engine::Ref<engine::Node> go;
+    int order = 0;
+    bool isPlayStartAni = false;
+    bool isPlayEndAni = false;
+
+    // For a background, an event picture or a drawing.
+    template <class Record>
+    static AniItem For(const Record& record, engine::Node* node, UIType type = UIType::Image) {
+        return {type, node, record.sortOrder, record.show == Def::Show::fadeIn,
+                record.hide == Def::Hide::fadeOut};
+    }
+};
+
+using AniItems = std::vector<AniItem>;
+
+// Shows the items. The sequence brings in those that fade, one after another.
+engine::Tween FadeIn(const engine::Object* owner, const AniItems& items);
+// Takes away the pictures that fade, from the last to the first. Models stay until the step ends.
+engine::Tween FadeOut(const engine::Object* owner, const AniItems& items);
