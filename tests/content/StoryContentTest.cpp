@@ -112,7 +112,8 @@ TEST_F(StoryContent, PicturesModelsAndSoundsCanBeLoaded) {
         for (const auto& [key, audio] : step.audios) {
             EXPECT_TRUE(audio.IsMusic() || audio.times > 0) << audio.src;
             if (IsNew(audio.src)) {
-                EXPECT_TRUE(engine::AudioClip(audio.src, Read(StoryAddress(audio.src))).IsLoaded()) << audio.src;
+                EXPECT_TRUE(engine::AudioClip(audio.src, Read(StoryAddress(audio.src))).IsLoaded())
+                    << audio.src;
             }
         }
     });
@@ -168,7 +169,8 @@ TEST_F(StoryContent, TheFirstStoryAsksForTheNameBeforeUsingIt) {
     const int renameId = GameConfig::Get(GameConfig::kRenameStoryStep);
     for (const StepPtr& step : stories.at(0).second) {
         EXPECT_NE(step->dialog.type, TargetType::player) << step->id;
-        for (const std::string& line : step->dialog.contents) EXPECT_EQ(line.find("{:player}"), line.npos) << line;
+        for (const std::string& line : step->dialog.contents)
+            EXPECT_EQ(line.find("{:player}"), line.npos) << line;
         if (step->id == renameId && step->IsRoot()) return;
     }
     FAIL() << "no root step has the id " << renameId;

@@ -39,9 +39,10 @@ TEST_F(StoryAudio, MusicPlaysThroughItsLastStepAndTheGamesOwnComesBack) {
 }
 
 TEST_F(StoryAudio, AResumedStoryGetsItsMusicBackAtTheFirstStepThatNamesNoAudio) {
-    const std::string tale = Tale({{1, Says("甲", {"一"}, Audio(playTide + R"(, "loopRule": "endStory")"))},
-                                   {2, Says("甲", {"二"}, Audio(R"("type": "music", "src": "inactive.mp3")"))},
-                                   {3, Says("甲", {"三"})}});
+    const std::string tale =
+        Tale({{1, Says("甲", {"一"}, Audio(playTide + R"(, "loopRule": "endStory")"))},
+              {2, Says("甲", {"二"}, Audio(R"("type": "music", "src": "inactive.mp3")"))},
+              {3, Says("甲", {"三"})}});
     OpenText(tale);
     EXPECT_EQ(MusicAt("二"), tide);
     Tap("UIStoryPlay/BtnClose");

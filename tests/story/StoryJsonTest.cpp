@@ -50,7 +50,8 @@ TEST(StoryJson, AMalformedStepIsReportedAndSkipped) {
 }
 
 TEST(StoryJson, MusicIsStoredInOrderWithItsValuesByName) {
-    const ConfigAudio music{.src = "a.mp3", .loopRule = MusicLoopRule::endStory, .active = 1, .type = "music"};
+    const ConfigAudio music{
+        .src = "a.mp3", .loopRule = MusicLoopRule::endStory, .active = 1, .type = "music"};
     EXPECT_EQ(ToText(music), R"({"show":"direct","hide":"direct","src":"a.mp3","volume":0.0,)"
                              R"("loopRule":"endStory","storyId":0,"active":1,"type":"music","times":0})");
 }

@@ -19,11 +19,12 @@ struct StoryOption : testing::Test, TestStory {
         const auto branch = [](const char* identy) {
             return Says("丙", {identy}, fmt::format(R"("identy": "{}", "parentIdenty": "ask")", identy));
         };
-        OpenText(Tale({{2, Says("甲", {"选吧"}, fmt::format(R"("identy": "ask",
+        OpenText(Tale({{2, Says("甲", {"选吧"},
+                                fmt::format(R"("identy": "ask",
                             "bgs": {{"bg": {{"src": "Texture/Bg/park_dawn.png", "active": 1, "hide": "fadeOut"}}}},
                             "option": {{"isOpen": true, "text1": "左", "text2": "右", "storyIds1": ["b", "x", "a"],
                                         "storyIds2": ["c"], "params1": [{}], "params2": [{}]}})",
-                                                            params1, params2))},
+                                            params1, params2))},
                        {3, Says("乙", {"之后"})},
                        {20, branch("a")},
                        {21, branch("b")},

@@ -24,7 +24,8 @@ struct StoryPlayer : testing::Test, TestStory {
         return fmt::format(R"({{"src": "Texture/{}.png", "active": 1, "scale": 1{}}})", name, more);
     }
     static std::string Drawing(const std::string& path, const std::string& more = "") {
-        return fmt::format(R"({{"type": "role", "path": "Texture/{}", "active": 1, "scale": 0.5{}}})", path, more);
+        return fmt::format(R"({{"type": "role", "path": "Texture/{}", "active": 1, "scale": 0.5{}}})", path,
+                           more);
     }
     static int TypedCount() { return Find("textContent")->GetComponent<Text>()->GetMesh().QuadCount(); }
     static int ResumeId() { return StoryData::GetInstance().GetStoryIdCacheByName("tale"); }
@@ -135,9 +136,10 @@ TEST_F(StoryPlayer, PortraitsStandWhereTheyAreAlignedAndAreReused) {
 }
 
 TEST_F(StoryPlayer, ALeftStoryResumesAtItsStepAndReviewsEachLineOnce) {
-    const std::string tale = Tale({{1, R"({"dialog": {"styleName": "Template1", "type": 3, "roleId": 1, "contents": ["一"]}})"},
-                                   {2, Says("乙", {"二", "二又"})},
-                                   {10, Says("丙", {"十"})}});
+    const std::string tale =
+        Tale({{1, R"({"dialog": {"styleName": "Template1", "type": 3, "roleId": 1, "contents": ["一"]}})"},
+              {2, Says("乙", {"二", "二又"})},
+              {10, Says("丙", {"十"})}});
     OpenText(tale);
     ReadUpTo("二又");
     Tap("UIStoryPlay/BtnClose");
@@ -183,7 +185,8 @@ TEST_F(StoryPlayer, AutomaticModeIgnoresTapsAndWaitsOnlyForAChoice) {
 TEST_F(StoryPlayer, AsksOnceForANameWhichIsNeverReadAsMarkup) {
     const std::string tale = Tale(
         {{GameConfig::Get(GameConfig::kRenameStoryStep), Says("甲", {"你是？"})},
-         {99, R"({"dialog": {"styleName": "Template1", "type": "player", "contents": ["<b>我</b>是{:player}"]}})"}});
+         {99,
+          R"({"dialog": {"styleName": "Template1", "type": "player", "contents": ["<b>我</b>是{:player}"]}})"}});
     GameUtil::SetLocalStorageItem("ResetName", 0);
     ServerHelp::GetPlayerManage().ChangeName("");
     VoskSdk::Instance().SetUserName("平台名");
@@ -232,11 +235,13 @@ TEST_F(StoryPlayer, AnEmptyFileCompletesAndADamagedOneDoesNot) {
 
 TEST_F(StoryPlayer, GoesOnPastWhateverIsMissing) {
     const Log::Capture log;
-    OpenText(Tale({{1, fmt::format(R"({{"dialog": {{"styleName": "NoBox", "type": "role1", "roleId": 77, "contents": ["还在"]}},
+    OpenText(Tale(
+        {{1, fmt::format(
+                 R"({{"dialog": {{"styleName": "NoBox", "type": "role1", "roleId": 77, "contents": ["还在"]}},
                                        "bgs": {{"bg": {}}}, "drawings": [{}, {}],
                                        "audios": {{"a": {{"src": "no_sound.mp3", "active": 1}}}}}})",
-                                   Picture("no_picture"), Drawing("no_model"),
-                                   Drawing("Role/ache", R"(, "aniName": "no_motion")"))}}));
+                 Picture("no_picture"), Drawing("no_model"),
+                 Drawing("Role/ache", R"(, "aniName": "no_motion")"))}}));
     ReadUpTo("还在");
     EXPECT_TRUE(Find("Template1"));
     EXPECT_EQ(Speaker(), "");
