@@ -1,0 +1,32 @@
+#include "kits/local/LocalLoginKit.h"
+
+#include <limits>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Files.h"
+#include "engine/core/Jobs.h"
+#include "engine/core/Log.h"
+#include "engine/core/Md5.h"
+#include "engine/core/Random.h"
+#include "engine/core/Run.h"
+#include "engine/core/Strings.h"
+
+using namespace engine;
+
+Future<KitAnswer<AccessToken>> LocalLoginKit::Login() {
+    return Jobs::Run([] { return KitAnswer(AccessToken{"local"}); });
+}
+
+Future<KitAnswer<LoginProfile>> LocalLoginKit::FetchProfile() {
+    const int salt = Random::Range(0, std::numeric_limits<int>::max());
+    const std::string freshId = "local-" + Md5Hex(fmt::format("{} {}", Clock::NowMs(), salt));
+    return Jobs::Run([freshId, path = Paths::Data() + "/local_open_id.txt"]() -> KitAnswer<LoginProfile> {
+        std::string openid(Trim(ReadFile(path).value_or("")));
+        if (openid.empty()) {
+            if (!WriteFile(path, freshId))
+                return std::make_exception_ptr(std::runtime_error("cannot write " + path));
+            openid = freshId;
+        }
+        return LoginProfile{openid, "本机玩家"};
+    });
+}

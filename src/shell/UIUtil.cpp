@@ -1,0 +1,109 @@
+#include "shell/UIUtil.h"
+
+#include <deque>
+
+#include "engine/core/Strings.h"
+#include "engine/scene/CanvasScaler.h"
+#include "engine/scene/Scene.h"
+#include "shell/Screen.h"
+#include "shell/dialogs/UIGetItemWay.h"
+
+namespace {
+
+constexpr float kTipRise = 100;
+constexpr float kTipSeconds = 0.7f;
+constexpr float kSecondsPerCharacter = 0.2f;
+
+struct PopupQueue {
+    struct Popup {
+        std::string name;
+        Action open;
+    };
+
+    bool isOpen = false;
+    std::deque<Popup> container;
+    Action uiGuide;
+};
+
+float RealExtent(int axis) {
+    const Vec2 reference =
+        engine::Scene::Root()->GetComponent<engine::CanvasScaler>("UIRoot")->ReferenceResolution();
+    const Vec2 screen = engine::Screen::Size();
+    const float stretch = (screen[axis] / screen[1 - axis]) / (reference[axis] / reference[1 - axis]);
+    return reference[axis] * std::max(stretch, 1.0f);
+}
+
+}  // namespace
+
+void UIUtil::Enqueue(const std::string& name, Action open) {
+    auto& queue = engine::Registry::Get<PopupQueue>();
+    const auto queued = std::ranges::find(queue.container, name, &PopupQueue::Popup::name);
+    if (!queue.isOpen) {
+        queue.isOpen = true;
+        open();
+    } else if (name == "UIGuide") {
+        queue.uiGuide = std::move(open);
+    } else if (queued != queue.container.end()) {
+        queued->open = std::move(open);
+    } else {
+        queue.container.push_back({name, std::move(open)});
+    }
+}
+
+void UIUtil::OpenNext() {
+    auto& queue = engine::Registry::Get<PopupQueue>();
+    Action open;
+    if (queue.container.empty()) {
+        open = std::exchange(queue.uiGuide, nullptr);
+    } else {
+        open = std::move(queue.container.front().open);
+        queue.container.pop_front();
+    }
+    queue.isOpen = open != nullptr;
+    if (open) open();
+}
+
+void UIUtil::ShowTips(const std::string& des) {
+    Node* tip = ResMgr::Instantiate("common", "BoxTips", UIMgr::Canvas(Kestrel::UILevel::Toast));
+    if (!tip) return;
+    tip->GetComponentInChildren<Text>()->SetText(des);
+    Tween::Sequence(tip).MoveLocalY(tip, kTipRise, kTipSeconds).OnComplete([tip] { tip->Destroy(); });
+}
+
+void UIUtil::AddGoodsTipesAction(Component* goodsItemUI, const GoodsInfo& goodsInfo, bool onlyUseupShow) {
+    Clickable::Of(goodsItemUI->GetNode())->onClick.Set([goodsInfo, onlyUseupShow] {
+        if (!onlyUseupShow || goodsInfo.amount == 0) UIMgr::Open<UIGetItemWay>(goodsInfo.id);
+    });
+}
+
+float UIUtil::GetUIRealWidth() { return RealExtent(0); }
+
+float UIUtil::GetUIRealHeight() { return RealExtent(1); }
+
+Vec2 UIUtil::WorldToLocalPointInRectangle(Vec2 position, const Node* rect) {
+    const Camera* camera = Camera::Main();
+    return camera->ScreenToLocal(rect, camera->WorldToScreen(position));
+}
+
+void UIUtil::SetNativeSize(Image* image) {
+    if (image->GetSprite()) image->SetNativeSize();
+}
+
+void UIUtil::ChangeLayer(Node* transform, int layer) {
+    for (Node* child : transform->Children()) ChangeLayer(child, layer);
+    transform->SetLayer(layer);
+}
+
+bool UIUtil::checkHalfIntersect(const Node* rect1, const Node* rect2) {
+    const float apart = std::abs(rect1->WorldPosition().y - rect2->WorldPosition().y);
+    return apart < (rect1->Height() + rect2->Height()) / 4;
+}
+
+SpritePtr UIUtil::GetSpByTxt2d(const std::string& abName, const std::string& resName) {
+    const SpritePtr source = ResMgr::GetRes<engine::Sprite>(abName, resName);
+    return source ? std::make_shared<engine::Sprite>(resName, source->texture) : nullptr;
+}
+
+float UIUtil::dialogWordTime(const std::string& str) {
+    return static_cast<float>(engine::Utf16Length(str)) * kSecondsPerCharacter;
+}

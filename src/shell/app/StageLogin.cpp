@@ -1,0 +1,31 @@
+#include "shell/app/StageLogin.h"
+
+#include "data/config/Tables.h"
+#include "framework/timers/TimerUtils.h"
+#include "shell/login/UILogin.h"
+
+namespace {
+
+// The title stays behind the first screen of the game while that loads and fades in.
+constexpr float kLoginLingerSeconds = 0.5f;
+
+}  // namespace
+
+void StageLogin::OnEnter() {
+    UIMgr::Open<UILogin>();
+    ResMgr::LoadAsyncABList({"config", "common", "item", "effect_dianji", "effectcommon", "effect_weight",
+                             "uihome", "uistoryplay"},
+                            [this] { OnBundlesLoaded(); });
+}
+
+void StageLogin::OnBundlesLoaded() {
+    StaticConfig::RegisterTables();
+    Kestrel::Config::LoadAsset("config");
+    ResMgr::UnLoadAB("config", false);
+    Log::Info("iswork is finish");
+    IsWorkFinish = true;
+}
+
+void StageLogin::OnExit() {
+    Kestrel::TimerUtils::StartTimer("LoginClose", kLoginLingerSeconds, [] { UIMgr::Close<UILogin>(); });
+}

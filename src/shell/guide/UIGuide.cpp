@@ -1,0 +1,67 @@
+#include "shell/guide/UIGuide.h"
+
+#include "engine/core/Clock.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Input.h"
+#include "shell/UIUtil.h"
+
+using engine::Clock, engine::Input;
+
+namespace {
+
+constexpr Vec2 kSpotlightMargin{36, 36};
+// Long enough for a screen to finish sliding its buttons in.
+constexpr float kOffScreenPatienceSeconds = 2;
+
+}  // namespace
+
+void UIGuide::OnInit() {
+    uiCamera = engine::Scene::Root()->GetComponent<Camera>("UICamera");
+    EffectAni = GetChildObject("EffectDianji");
+    spotlight = GetChildObject("Spotlight");
+}
+
+void UIGuide::OnOpen(const Args& args) {
+    UIBase::OnOpen(args);
+    target = args[0].Is<Ref<Node>>() ? args.Get<Ref<Node>>(0) : nullptr;
+    openedInFrame = Clock::Frame();
+    pressedOnTarget = false;
+    secondsOffScreen = 0;
+    EffectAni->SetActive(target);
+    spotlight->SetActive(target);
+    if (target) MarkTarget();
+}
+
+bool UIGuide::AcceptsTouch(Vec2 screenPoint) { return target && !uiCamera->Contains(target, screenPoint); }
+
+void UIGuide::Update() {
+    UIBase::Update();
+    if (target.Expired() || (target && (IsOutOfReach() || HasRefusedTap()))) return UIUtil::Close<UIGuide>();
+    if (target) MarkTarget();
+}
+
+// Every frame, since the target may still be on its way in, or lie on a map that is moving.
+void UIGuide::MarkTarget() {
+    const float pivot = target->Pivot().y;
+    const float toMiddle = pivot == 0 ? target->Height() / 2 : pivot == 1 ? -target->Height() / 2 : 0;
+    const Vec2 point = UIUtil::WorldToLocalPointInRectangle(target->WorldPosition(), GetNode());
+    EffectAni->SetAnchoredPosition({point.x, point.y + toMiddle});
+
+    const Rect area = target->WorldRect();
+    spotlight->SetWorldPosition(area.Center());
+    spotlight->SetSize(area.Size() + kSpotlightMargin);
+}
+
+// A target that accepts its tap closes the overlay while the tap is handled, which is before this is asked.
+bool UIGuide::HasRefusedTap() {
+    if (Clock::Frame() == openedInFrame) return false;
+    const bool onTarget = uiCamera->Contains(target, Input::PointerPosition());
+    if (Input::WasPointerPressed()) pressedOnTarget = onTarget;
+    return Input::WasPointerReleased() && std::exchange(pressedOnTarget, false) && onTarget;
+}
+
+bool UIGuide::IsOutOfReach() {
+    const bool offScreen = target->WorldRect().Intersection(GetNode()->WorldRect()).IsEmpty();
+    secondsOffScreen = offScreen ? secondsOffScreen + Clock::DeltaTime() : 0;
+    return !target->IsShown() || secondsOffScreen > kOffScreenPatienceSeconds;
+}

@@ -1,0 +1,143 @@
+#include "shell/login/ModuleLogin.h"
+
+#include "data/config/Tables.h"
+#include "data/defs/EventDef.h"
+#include "data/rules/ServerHelp.h"
+#include "data/rules/WeightManage.h"
+#include "data/util/GameUtil.h"
+#include "engine/core/Json.h"
+#include "framework/core/Global.h"
+#include "framework/core/StageMgr.h"
+#include "framework/util/Rand.h"
+#include "hub/goods/ModuleGoods.h"
+#include "kits/Kits.h"
+#include "shell/app/StageGame.h"
+#include "shell/dialogs/UIRankUp.h"
+#include "shell/login/LoginKeys.h"
+#include "shell/login/TapTapSdk.h"
+#include "shell/report/VoskSdk.h"
+#include "shell/sound/ModuleSound.h"
+
+using Kestrel::Config;
+using namespace StaticConfig;
+
+namespace {
+
+constexpr int kServerId = 1;
+
+// Failures are only logged: the profile may be there all the same, from an earlier login at the platform.
+Task SignIn(LoginKit& kit) {
+    try {
+        const KitAnswer<AccessToken> answer = co_await kit.Login();
+        answer.Value();
+        Log::Info("TapTap 登录成功 accessToken: (not logged)");
+    } catch (const TapException& error) {
+        Log::Info("encounter exception:{0} message:{1}", error.code, error.what());
+        if (error.code == TapException::kCancelled) Log::Info("登录取消");
+    } catch (const std::exception& error) {
+        Log::Info("the platform login failed: {}", error.what());
+    }
+}
+
+// Never the last row, unless it is the only one.
+template <class Table>
+std::string RandomText(std::string Table::Row::*field) {
+    const auto rows = Config::GetDataInfo<Table>();
+    return rows.empty() ? "" : rows[Kestrel::Rand::randInt(0, static_cast<int>(rows.size()) - 1)].*field;
+}
+
+}  // namespace
+
+void ModuleLogin::OnInit() { EventMgr::On(EventDef::CloseUI, this, &ModuleLogin::OnCloseUI); }
+
+void ModuleLogin::Login(const std::string&, const std::string&) { Kestrel::Global::StartTask(KitLogin()); }
+
+Task ModuleLogin::KitLogin() {
+    LoginKit& kit = *Kits::Instance().login;
+    TapTapSdk& antiAddiction = TapTapSdk::Instance();
+    if (!IsInit) {
+        antiAddiction.InitAntiAddiction();
+        kit.Init(antiAddiction.ClientId);
+        IsInit = true;
+    }
+    if (IsLogin) co_return;
+
+    LoginProfile profile;
+    profile.name = GameUtil::GetLocalStorageItem<std::string>(LoginKeys::kUserName);
+    profile.openid = GameUtil::GetLocalStorageItem<std::string>(LoginKeys::kOpenId);
+    if (profile.openid.empty()) {
+        co_await SignIn(kit);
+        const KitAnswer<LoginProfile> answer = co_await kit.FetchProfile();
+        profile = answer.Value();
+        Log::Info("TapTap 登录成功 profile: {}", engine::ToJsonText(profile));
+        GameUtil::SetLocalStorageItem(LoginKeys::kOpenId, profile.openid);
+        GameUtil::SetLocalStorageItem(LoginKeys::kUserName, profile.name);
+    }
+    VoskSdk::Instance().openid = profile.openid;
+    VoskSdk::Instance().userName = profile.name;
+
+    // Set first, or a kit that refuses at once would leave the start button dead.
+    IsLogin = true;
+    antiAddiction.Startup(
+        profile.openid, [this, openId = profile.openid] { LocalLogin(openId); }, [this] { IsLogin = false; });
+}
+
+void ModuleLogin::LocalLogin(const std::string& openId) {
+    const auto onLogin = [this](UserInfo& player) {
+        userInfo = &player;
+        LoadGoodsItems();
+    };
+    ServerHelp::Login(openId, onLogin, "", kServerId);
+}
+
+void ModuleLogin::LoadGoodsItems() {
+    VoskSdk::Instance().ReqGetConfig();
+    Module<ModuleGoods>().Load(userInfo->ID);
+    PlayClickSound();
+    Kestrel::StageMgr::ChangeStage<StageGame>();
+}
+
+float ModuleLogin::ShownWeight(double weight) {
+    // A small fraction shows as .1, so that the weight does not look whole before it is.
+    const double fraction = weight - std::trunc(weight);
+    if (fraction > 0 && fraction < 0.1) weight += 0.1;
+    return static_cast<float>(std::trunc(weight * 10) / 10);
+}
+
+float ModuleLogin::GetWeightVal() const {
+    return ShownWeight(ServerHelp::GetWeightManage().GetWeightVal(userInfo->ID));
+}
+
+int ModuleLogin::GetMaxStressVal() const { return TalentRules::MaxStress(GetWeightVal()); }
+
+const CfgPlayerDrawItem* ModuleLogin::GetPlayerDrawCfgByType(int order) {
+    if (userInfo->ClothId == 0) userInfo->ClothId = 1;
+    for (const CfgPlayerDrawItem& row : Config::GetDataInfo<CfgPlayerDraw>()) {
+        if (row.Order == order && row.ClothesID == userInfo->ClothId) return &row;
+    }
+    return nullptr;
+}
+
+std::string ModuleLogin::GetRandomName() const {
+    const std::string surname = RandomText<CfgSurname>(&CfgSurnameItem::Surname);
+    return surname + RandomText<CfgName>(&CfgNameItem::Name);
+}
+
+void ModuleLogin::ChangeName(const std::string& name) {
+    ServerHelp::ChangeName(name);
+    VoskSdk::Instance().ReqEventReport(VoskEventId::NewName);
+}
+
+void ModuleLogin::ChangeBirthDay(const std::string& birthday) { ServerHelp::ChangeBirthDay(birthday); }
+
+void ModuleLogin::ChangeWeightImgID(int id) { ServerHelp::ChangeWeightImgID(id); }
+
+void ModuleLogin::AddUserCoin(int) { EventMgr::FireEvent(EventDef::UpdateUserCoin); }
+
+void ModuleLogin::AddUserGold(int) { EventMgr::FireEvent(EventDef::UpdateUserGold); }
+
+void ModuleLogin::OnCloseUI() {
+    if (!IsRankUpWaitOpen || UIMgr::GetUIOpenCount() != 1) return;
+    UIMgr::Open<UIRankUp>();
+    IsRankUpWaitOpen = false;
+}
