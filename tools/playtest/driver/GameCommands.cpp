@@ -1,6 +1,49 @@
+#include <limits>
+
+#include "data/config/Tables.h"
+#include "data/defs/EventDef.h"
+#include "data/rules/PlayerManage.h"
+#include "data/rules/ServerHelp.h"
+#include "data/util/GameUtil.h"
+#include "framework/core/ModuleMgr.h"
+#include "framework/events/EventMgr.h"
 #include "playtest/driver/Script.h"
+#include "shell/login/ModuleLogin.h"
+
+namespace {
+
+int Integer(Script::Line& line) {
+    const double number = line.Number();
+    if (number != std::trunc(number) || std::abs(number) > std::numeric_limits<int>::max()) {
+        engine::Fail("{} is not an integer", number);
+    }
+    return static_cast<int>(number);
+}
+
+std::string Store(Script&, Script::Line& line) {
+    const std::string key = line.Word();
+    GameUtil::SetLocalStorageItem(key, Integer(line));
+    return "";
+}
+
+std::string Give(Script&, Script::Line& line) {
+    const int item = Integer(line);
+    const int amount = Integer(line);
+    const UserInfo* player = Kestrel::Module<ModuleLogin>().userInfo;
+    if (!player) engine::Fail("nobody is logged in");
+    if (!Kestrel::Config::GetItem<StaticConfig::CfgItemType>(item)) engine::Fail("there is no item {}", item);
+    if (!ServerHelp::AddItem(item, amount, player->ID)) engine::Fail("nothing was given");
+    ServerHelp::GetPlayerManage().UpdateUserInfo();
+    Kestrel::EventMgr::FireEvent(EventDef::UpdateUserInfo);
+    return "";
+}
+
+}  // namespace
 
 const std::vector<Script::Command>& GameCommands() {
-    static const std::vector<Script::Command> commands = {};
+    static const std::vector<Script::Command> commands = {
+        {"store", "KEY NUMBER", "sets an integer of the local store, such as NewGuideStep", Store},
+        {"give", "ITEM AMOUNT", "gives the player who is logged in an item, by its id", Give},
+    };
     return commands;
 }
