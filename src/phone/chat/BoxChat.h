@@ -1,0 +1,15 @@
+#pragma once
+
+#include "phone/widgets/PhoneTab.h"
+
+// The chat tab: a row for every contact who has been in touch.
+class BoxChat : public PhoneTab {
+protected:
+    void Bind(Binder& bind) override { bind("List", list); }
+    void OnCreate() override;
+    void OnChanged() override;
+
+private:
+    Ref<ListView> list;
+    std::vector<int> contactIds;
+};

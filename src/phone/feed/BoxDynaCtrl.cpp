@@ -1,0 +1,17 @@
+#include "phone/feed/BoxDynaCtrl.h"
+
+ENGINE_COMPONENT(BoxDynaCtrl);
+
+void BoxDynaCtrl::OnCreate() {
+    Expose("OnHideOption", [this] { OnHideOption(); });
+}
+
+void BoxDynaCtrl::SetSource(const CommentThread::Cells& options) {
+    ClearUI();
+    for (const CommentCell* option : options) {
+        AddChoice(option->content, [this, option] {
+            m_OnClick.Invoke(*option);
+            OnHideOption();
+        });
+    }
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "phone/feed/CommentThread.h"
+#include "phone/widgets/ChoiceSheet.h"
+
+// The comments that the player may leave on a post. A tap beside the sheet puts it away.
+class BoxDynaCtrl : public ChoiceSheet {
+public:
+    engine::Signal<const CommentCell&> m_OnClick;
+
+    void SetSource(const CommentThread::Cells& options);
+    void OnShowOption() { Show("Show"); }
+    void OnHideOption() { Hide("Hide"); }
+
+protected:
+    void OnCreate() override;
+};

@@ -1,0 +1,126 @@
+#include "phone/feed/ItemDyna.h"
+
+#include <fmt/ranges.h>
+
+#include "data/phone/PhoneManage.h"
+#include "data/rules/PlayerManage.h"
+#include "data/rules/ServerHelp.h"
+#include "engine/core/Strings.h"
+#include "engine/ui/Layout.h"
+#include "phone/ModulePhone.h"
+
+ENGINE_COMPONENT(ItemDyna);
+
+namespace {
+
+constexpr float kRowWidth = 750;
+// The strip under the message that holds the praise and reply buttons.
+constexpr float kButtonStripHeight = 100;
+constexpr float kReplyGap = 20;
+constexpr float kReplyPadding = 20;
+constexpr float kBottomMargin = 50;
+
+}  // namespace
+
+void ItemDyna::Bind(Binder& bind) {
+    bind("BoxInfo", mBoxInfo);
+    bind("BoxMsg", mBoxMsg);
+    bind("Picture", mImage);
+    bind("Link", mLink);
+    bind("BoxReply", mBoxReply);
+    bind("BoxGroup", mBoxGroup);
+    bind("BoxPraise", mBoxPraise);
+    bind("BoxComment", mRect);
+    bind("TextContent", mTextContent);
+    bind("TextLink", mTextLink);
+    bind("TextPraise", mTextPraise);
+    bind("TogglePraise", togglePraise);
+    bind("Comment", lineTemplate);
+}
+
+void ItemDyna::OnCreate() {
+    togglePraise->onValueChanged.Add(this, [this](bool) { OnPraise(); });
+    Expose("OnReply", [this] {
+        if (mDynamicCell) ShowOptions(Thread().GetPostOptions());
+    });
+}
+
+void ItemDyna::SetSource(int id) {
+    const PhoneManage& store = ServerHelp::GetPhoneManage();
+    const DynamicItem& post = *store.GetDynamicById(id);
+    mSource = *store.GetDynamicDataById(id);
+    mDynamicCell = Module<ModulePhone>().GetDynamicById(post.npcId, post.id);
+
+    UpdateInfo(post);
+    UpdatePraise();
+    if (mDynamicCell) {
+        for (const CommentCell* line : Thread().GetLines()) AppendCommentCell(*line);
+    }
+    UpdateHeight();
+}
+
+void ItemDyna::UpdateInfo(const DynamicItem& post) {
+    const bool isLink = post.style != DynamicStyle::IMAGE;
+    mTextContent->SetText(post.content);
+    mTextContent->GetNode()->SetActive(isLink || !post.content.empty());
+    mTextLink->SetText(post.link);
+    mLink->SetActive(isLink);
+    mImage->SetActive(!isLink && !post.icon.empty());
+}
+
+void ItemDyna::UpdatePraise() {
+    const bool isPraised = mSource.bLike == 1;
+    togglePraise->SetOn(isPraised, false);
+    togglePraise->SetInteractable(!isPraised);
+
+    std::vector<std::string> names;
+    if (isPraised) names.push_back(engine::EscapeMarkup(ServerHelp::GetPlayerManage().GetUserInfo().Name));
+    if (mDynamicCell) names.insert(names.end(), mDynamicCell->parises.begin(), mDynamicCell->parises.end());
+    mTextPraise->SetText(fmt::format("\t\t{}", fmt::join(names, "、")));
+    mBoxPraise->SetActive(!names.empty());
+    mBoxReply->SetActive(mDynamicCell || isPraised);
+}
+
+void ItemDyna::OnPraise() {
+    mSource.bLike = 1;
+    Save();
+    UpdatePraise();
+    UpdateHeight();
+}
+
+void ItemDyna::OnOptionChoose(const CommentCell& replyCell) {
+    if (std::ranges::count(mSource.lstComments, replyCell.identy) > 0) return;
+    const bool isDrawn = std::ranges::count(Thread().GetLines(), &replyCell) > 0;
+    mSource.lstComments.push_back(replyCell.identy);
+    Save();
+    if (!isDrawn) AppendCommentCell(replyCell);
+    UpdateHeight();
+}
+
+void ItemDyna::Save() const { ServerHelp::GetPhoneManage().SaveDynamicData(mSource.id, mSource); }
+
+void ItemDyna::AppendCommentCell(const CommentCell& comment) {
+    Node* line = lineTemplate->Instantiate(mRect);
+    line->GetComponent<Text>()->SetText(CommentThread::GetLineText(comment));
+    if (!Thread().CheckHasUserComment(comment)) return;
+    line->Get("CanReply")->SetActive(true);
+    Clickable::Of(line)->onClick.Add([this, &comment] { ShowOptions(Thread().GetLineOptions(comment)); });
+}
+
+void ItemDyna::ShowOptions(const CommentThread::Cells& options) {
+    if (options.empty()) return ServerHelp::LogTag("exits options choose", "[]");
+    m_OnReply.Invoke(options);
+}
+
+void ItemDyna::UpdateHeight() {
+    engine::Layout::Rebuild(GetNode());
+    float height = mBoxMsg->Height() + kButtonStripHeight - mBoxMsg->AnchoredPosition().y;
+    mBoxInfo->SetHeight(height);
+    if (mBoxReply->IsActive()) {
+        height += kReplyGap;
+        mBoxReply->SetAnchoredY(-height);
+        mBoxReply->SetHeight(mBoxGroup->Height() + kReplyPadding);
+        height += mBoxReply->Height();
+    }
+    GetNode()->SetSize({kRowWidth, height + kBottomMargin});
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "phone/feed/CommentThread.h"
+#include "shell/Screen.h"
+
+// A post's row in the feed: its text with a picture or a link, and under that its praise and its comments.
+class ItemDyna : public Component {
+public:
+    // Raised with the answers on offer.
+    engine::Signal<const CommentThread::Cells&> m_OnReply;
+
+    // The post must have its content and a record in the store.
+    void SetSource(int id);
+    // Saves and draws the player's answer. What is said to it appears when the row is next built.
+    void OnOptionChoose(const CommentCell& replyCell);
+
+protected:
+    void Bind(Binder& bind) override;
+    void OnCreate() override;
+
+private:
+    void UpdateInfo(const DynamicItem& post);
+    void UpdatePraise();
+    void OnPraise();
+    void AppendCommentCell(const CommentCell& comment);
+    void ShowOptions(const CommentThread::Cells& options);
+    void UpdateHeight();
+    void Save() const;
+    CommentThread Thread() const { return {*mDynamicCell, mSource.lstComments}; }
+
+    Ref<Node> mBoxInfo, mBoxMsg, mImage, mLink;
+    Ref<Node> mBoxReply, mBoxGroup, mBoxPraise, mRect;
+    Ref<Text> mTextContent, mTextLink, mTextPraise;
+    Ref<Toggle> togglePraise;
+    TemplatePtr lineTemplate;
+
+    DynamicData mSource;
+    // Kept by the phone module for the run. Null for a post without a script.
+    const DynamicCell* mDynamicCell = nullptr;
+};

@@ -1,0 +1,46 @@
+#include "phone/notices/BoxTopTips.h"
+
+#include "data/defs/EventDef.h"
+#include "phone/notices/ItemMsgTips.h"
+#include "phone/notices/ItemVoiceTips.h"
+
+ENGINE_COMPONENT(BoxTopTips);
+
+void BoxTopTips::Bind(Binder& bind) {
+    bind("Messages", mRectMsg);
+    bind("Call", mRectVoice);
+    bind("ItemMsgTips", messageTemplate);
+    bind("ItemVoiceTips", voiceTemplate);
+}
+
+// It listens from the moment it exists, because the first unlock check follows in the same frame.
+void BoxTopTips::OnCreate() {
+    EventMgr::On(EventDef::MessageEventStart, this, &BoxTopTips::AddMsgTips);
+    EventMgr::On(EventDef::VoiceEventStart, this, &BoxTopTips::AddVoiceTips);
+}
+
+void BoxTopTips::AddMsgTips(const TopicItem& item) {
+    ItemMsgTips* notice = messageTemplate->Instantiate(mRectMsg)->GetComponent<ItemMsgTips>();
+    mCellsMsg.emplace_back(notice);
+    notice->SetSource(item);
+    notice->MoveToSlot(static_cast<int>(mCellsMsg.size()));
+}
+
+void BoxTopTips::AddVoiceTips(const VoiceItem& item) {
+    if (!mItemVoice) mItemVoice = voiceTemplate->Instantiate(mRectVoice)->GetComponent<ItemVoiceTips>();
+    mItemVoice->SetSource(item);
+}
+
+void BoxTopTips::Update() {
+    std::vector<Ref<ItemMsgTips>> staying;
+    for (ItemMsgTips* notice : mCellsMsg) {
+        if (!notice) continue;
+        if (notice->GetStartHide()) {
+            notice->FadeOut();
+        } else {
+            staying.emplace_back(notice);
+            notice->MoveToSlot(static_cast<int>(staying.size()));
+        }
+    }
+    mCellsMsg = std::move(staying);
+}

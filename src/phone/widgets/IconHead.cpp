@@ -1,0 +1,3 @@
+#include "phone/widgets/IconHead.h"
+
+ENGINE_COMPONENT(IconHead);
