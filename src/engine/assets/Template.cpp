@@ -23,10 +23,11 @@ Element* FindChild(Element& parent, const std::string& name) {
 }
 
 // The element that has a child of that name, nearest first.
-Element* FindParentOf(Element& root, const std::string& name) {
+Element* FindParentOf(Element& root, const std::string& name, bool inTemplates = false) {
+    if (root.tag == "Templates" && !inTemplates) return nullptr;
     if (FindChild(root, name)) return &root;
     for (Element& child : root.children) {
-        if (Element* parent = FindParentOf(child, name)) return parent;
+        if (Element* parent = FindParentOf(child, name, inTemplates)) return parent;
     }
     return nullptr;
 }
@@ -35,7 +36,7 @@ void Overlay(Element& base, Element over, int depth);
 
 void AddChild(Element& base, Element child, size_t inherited, int depth) {
     const std::string name = child.Get("name");
-    Element* parent = child.tag == "Set" ? FindParentOf(base, name) : &base;
+    Element* parent = child.tag == "Set" ? FindParentOf(base, name, true) : &base;
     Element* existing = parent ? FindChild(*parent, name) : nullptr;
     if (child.tag == "Set" && !existing) {
         Log::Error("In the template {} there is no \"{}\" to set", child.source, name);

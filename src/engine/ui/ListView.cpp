@@ -111,7 +111,7 @@ void ListView::Sync() {
 void ListView::SyncOnce() {
     syncedView = Viewport()->Size();
     const double top = Offset() - Lead(), bottom = top + syncedView[axis];
-    const int first = lengths.LineAt(top);
+    const int first = guess > 0 ? lengths.LineAt(top) : 0;
     // First, so that the lines coming into view can have their nodes.
     RecycleOutside(first, lengths.LineAt(bottom) + 1);
 

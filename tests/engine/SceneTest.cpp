@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/Tween.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Camera.h"
+#include "engine/ui/Button.h"
+#include "support/engine/TestScene.h"
+
+using namespace engine;
+using Log::Level;
+
+namespace {
+
+struct Probe : Component {
+    static inline std::string calls;
+    using Component::Expose;
+
+    void OnCreate() override { calls = "create"; }
+    void OnEnable() override { calls += " enable"; }
+    void Start() override { calls += " start"; }
+    void Update() override { calls += " update"; }
+    void OnDisable() override { calls += " disable"; }
+    void OnDestroy() override { calls += " destroy"; }
+};
+
+Task Count(int* counter) {
+    for (;; ++*counter) co_await NextFrame();
+}
+
+Task Throw() {
+    co_await Seconds(0.1f);
+    Fail("inner");
+}
+
+Task Nest(int* counter) {
+    ++*counter;
+    co_await Throw();
+    ++*counter;
+}
+
+TEST(Scene, CallbacksComeInOrderAndFreeingWaitsForTheFrameToEnd) {
+    TestScene scene;
+    const Ref<Node> node = Node::Create("A", scene.canvas);
+    node->AddComponent<Probe>();
+    scene.Frames(2);
+    node->Destroy();
+    EXPECT_TRUE(node);
+    EXPECT_EQ(scene.canvas->Find("A"), nullptr);
+    scene.Frames();
+    EXPECT_FALSE(node);
+    EXPECT_EQ(Probe::calls, "create enable start update update disable destroy");
+}
+
+TEST(Scene, PlacesFollowAnchorsPivotScaleAndRotation) {
+    TestScene scene({.screenSize = {1080, 2340}});
+    const Node* root = scene.Build(R"(
+        <Node stretch="both" margin="10 20 30 40">
+          <Node name="A" dock="top-left" pos="5 -5" size="100 50" scale="2" rotation="90"><Node name="B"/></Node>
+        </Node>)");
+    EXPECT_NEAR(root->Width(), 710, 0.01);
+    EXPECT_NEAR(root->Height(), 1625 - 60, 0.01);
+    const Vec2 b = root->Get("A/B")->WorldPosition();
+    EXPECT_NEAR(b.x, -375 + 10 + 5 + 50, 0.01);
+    EXPECT_NEAR(b.y, 812.5 - 20 - 5 + 100, 0.01);
+    EXPECT_NEAR(Camera::Main()->WorldToScreen({375, 0}).x, 1080, 0.01);
+    EXPECT_THAT([&] { root->Get("C"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::ContainsRegex("\"C\".*common/Test")));
+}
+
+TEST(Scene, ATaskEndsWhenItsNodeIsHiddenAndItsFailureIsLogged) {
+    TestScene scene;
+    Log::Capture log;
+    auto* owner = Node::Create("A")->AddComponent<Probe>();
+    int frames = 0, steps = 0;
+    owner->StartTask(Count(&frames));
+    owner->StartTask(Nest(&steps));
+    scene.Frames(10);
+    owner->GetNode()->SetActive(false);
+    owner->GetNode()->SetActive(true);
+    scene.Frames(10);
+    EXPECT_EQ(frames, 10);
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(log.Count(Level::Unhandled, "inner"), 1);
+}
+
+TEST(Scene, AButtonMayDestroyItselfAndThrowInItsOwnClick) {
+    TestScene scene;
+    Log::Capture log;
+    const Ref<Node> node = scene.Build(R"(<Button size="100"/>)");
+    node->GetComponent<Button>()->onClick.Add([&] {
+        node->Destroy();
+        Fail("oops");
+    });
+    scene.Tap({});
+    EXPECT_FALSE(node);
+    EXPECT_TRUE(log.Has(Level::Unhandled, "oops"));
+}
+
+TEST(Tween, StepsRunInTurnFromWhereTheTargetThenIs) {
+    TestScene scene;
+    Node* node = Node::Create("A");
+    std::string calls;
+    Tween::Sequence(node)
+        .MoveX(node, 100, 1)
+        .Then([&] { calls += "then "; })
+        .MoveX(node, 300, 1)
+        .Using(Ease::Linear)
+        .With()
+        .Fade(node, 0, 0.5f)
+        .OnComplete([&] { calls += "done"; });
+    scene.Step(1.5f);
+    EXPECT_EQ(node->AnchoredPosition().x, 200);
+    EXPECT_EQ(node->Alpha(), 0);
+    scene.Step(5);
+    EXPECT_EQ(node->AnchoredPosition().x, 300);
+    EXPECT_EQ(calls, "then done");
+}
+
+TEST(Tween, CompleteAllSkipsActionsAndNothingOutlivesItsOwnerOrTarget) {
+    TestScene scene;
+    Node *kept = Node::Create("A"), *doomed = Node::Create("B");
+    bool completed = false;
+    Tween::Sequence(doomed).Wait(1).OnComplete([] { FAIL() << "outlived its owner"; });
+    Tween::Sequence(kept)
+        .Scale(doomed, 2, 1)
+        .Shake(kept, 1, 10)
+        .Then([] { FAIL() << "not skipped"; })
+        .Scale(kept, 3, 1)
+        .OnComplete([&] { completed = true; });
+    doomed->Destroy();
+    scene.Frames(80);
+    Tween::CompleteAll();
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(kept->Scale().x, 3);
+    EXPECT_NEAR(kept->AnchoredPosition().Length(), 0, 0.001);
+}
+
+TEST(Animator, PlaysClipsSendsEventsAndPutsBackWhatItChanged) {
+    TestScene scene;
+    Node* node = scene.Build(R"(
+        <Node pos="7 0">
+          <Clip name="bob" auto="true" loop="true"><Track property="dx" keys="0:0 1:10" ease="linear"/></Clip>
+          <Clip name="out" then="hide"><Track property="alpha" keys="0:1 2:0"/><Event time="2" call="Gone"/></Clip>
+        </Node>)");
+    int events = 0;
+    node->AddComponent<Probe>()->Expose("Gone", [&] { ++events; });
+    auto* animator = node->GetComponent<Animator>();
+    scene.Step(1.5f);
+    EXPECT_EQ(node->AnchoredPosition().x, 12);
+
+    animator->SetTrigger("out");
+    EXPECT_EQ(node->AnchoredPosition().x, 7);
+    scene.Step(1);
+    EXPECT_EQ(animator->NormalizedTime(), 0.5f);
+    scene.Wait(3);
+    EXPECT_EQ(events, 1);
+    EXPECT_FALSE(node->IsActive());
+    EXPECT_EQ(node->Alpha(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+#include "engine/core/Strings.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "support/engine/TestScene.h"
+
+using namespace engine;
+using Kind = InputEvent::Kind;
+
+namespace {
+
+TEST(Pointer, ATapGoesToTheTopmostThingThatCanBeHit) {
+    const std::pair<std::string, bool> covers[] = {
+        {R"(<Image color="white" size="200"/>)", true},
+        {R"(<Node touch="true" size="200"/>)", false},
+        {R"(<Button size="200" interactable="false"/>)", false},
+        {R"(<Node clip="true" size="50" pos="90 0"><Button size="500"/></Node>)", true},
+        {R"(<Button sprite="circle" size="200" pos="95 95" hitAlpha="0.1"/>)", true},
+        {R"(<Button sprite="circle" size="200" pos="20 20" hitAlpha="0.1"/>)", false},
+    };
+    for (const auto& [cover, passes] : covers) {
+        TestScene scene;
+        bool clicked = false;
+        scene.Build(R"(<Button size="100"/>)")->GetComponent<Button>()->onClick.Add([&] { clicked = true; });
+        scene.Build(cover);
+        scene.Tap({});
+        EXPECT_EQ(clicked, passes) << cover;
+    }
+}
+
+TEST(Text, BreaksChineseWithoutStartingALineOnPunctuation) {
+    TestScene scene;
+    const TextLayout layout("你好世界，再见", {.fontSize = 30}, 120);
+    ASSERT_EQ(layout.lines.size(), 2u);
+    EXPECT_EQ(layout.lines[1].begin, 3u);
+    EXPECT_EQ(TextLayout("abcdefghijklmnop", {}, 1).lines.size(), 16u);
+}
+
+TEST(Text, TagsColourItAndAnythingElseIsShownAsItIs) {
+    TestScene scene;
+    auto* text = scene.Build(R"(<Text fontSize="30"/>)")->GetComponent<Text>();
+    text->SetText("甲 <color=#FF0000>乙</color>\n<x>" + EscapeMarkup("<b>"));
+    EXPECT_EQ(text->PlainText(), "甲 乙\n<x><b>");
+    const Mesh& mesh = text->GetMesh();
+    ASSERT_EQ(mesh.QuadCount(), 8);
+    EXPECT_EQ(mesh.vertices[4].color, Color32(Color::Hex(0xFF0000)));
+    EXPECT_EQ(mesh.vertices[8].color, Color32());
+    text->SetVisibleCharacters(3);
+    EXPECT_EQ(text->GetMesh().QuadCount(), 2);
+}
+
+TEST(Layout, AColumnGrowsWithTheTextInIt) {
+    TestScene scene;
+    const Node* column = scene.Build(R"(
+        <Column size="140 0" fit="height" fill="true" padding="10" spacing="5" pivot="top">
+          <Text name="A" fontSize="30" fit="height" text="一二三四"/>
+          <Node active="false" size="99"/>
+          <Node name="B" size="20"/>
+        </Column>)");
+    scene.Frames();
+    EXPECT_EQ(column->Height(), 10 + 36 + 5 + 20 + 10);
+    column->GetComponent<Text>("A")->SetText("一二三四五");
+    scene.Frames();
+    EXPECT_EQ(column->Height(), 10 + 78 + 5 + 20 + 10);
+    EXPECT_EQ(column->Get("B")->LocalPosition(), (Vec2{0, -103}));
+}
+
+TEST(Toggle, AGroupKeepsExactlyOneOn) {
+    TestScene scene;
+    const Node* group = scene.Build(R"(
+        <ToggleGroup><Toggle name="A" on="true" size="90"/><Toggle name="B" pos="100 0" size="90"/></ToggleGroup>)");
+    std::string heard;
+    for (const std::string name : {"A", "B"}) {
+        group->GetComponent<Toggle>(name)->onValueChanged.Add(
+            [&, name](bool on) { heard += name + (on ? "+" : "-"); });
+    }
+    scene.Tap({100, 0});
+    scene.Tap({100, 0});
+    EXPECT_EQ(heard, "A-B+");
+}
+
+TEST(InputField, ComposesEditsAndKeepsToItsLimit) {
+    TestScene scene;
+    const Node* node =
+        scene.Build(R"(<InputField size="300 60" limit="5"><Text name="Text" stretch="both"/></InputField>)");
+    auto* field = node->GetComponent<InputField>();
+    std::string ended;
+    field->onEndEdit.Add([&](const std::string& text) { ended = text; });
+    scene.Tap({});
+    Input::Post({.kind = Kind::Composition, .text = "hai"});
+    scene.Frames();
+    EXPECT_EQ(field->GetText(), "");
+    EXPECT_EQ(node->GetComponent<Text>("Text")->PlainText(), "hai");
+
+    Input::Post({.kind = Kind::Text, .text = "海风"});
+    Input::Post({.kind = Kind::Key, .key = Key::Left});
+    Input::Post({.kind = Kind::Key, .key = Key::Backspace});
+    Input::Post({.kind = Kind::Text, .text = "😀\n<b>too long"});
+    scene.Tap({0, 500});
+    EXPECT_EQ(ended, "😀<b>风");
+    EXPECT_EQ(node->GetComponent<Text>("Text")->PlainText(), ended);
+}
+
+TEST(Choosers, ADropdownAndASliderFollowTheFinger) {
+    TestScene scene;
+    auto* dropdown = scene
+                         .Build(R"(
+        <Dropdown size="200 60" label="">
+          <Templates><ListView name="List" size="200 150"><Templates>
+            <Button name="Option" size="200 50" label=""/>
+          </Templates></ListView></Templates>
+        </Dropdown>)")
+                         ->GetComponent<Dropdown>();
+    dropdown->SetOptions({"a", "b", "c"});
+    scene.Tap({});
+    scene.Tap({0, -155});
+    EXPECT_EQ(dropdown->Value(), 2);
+    dropdown->SetOptions({"a", "b"});
+    EXPECT_EQ(dropdown->Value(), 1);
+
+    auto* slider =
+        scene.Build(R"(<Slider size="200 40"><Node name="Fill"/></Slider>)")->GetComponent<Slider>();
+    scene.Press({-90, 0});
+    scene.Move({50, 0});
+    EXPECT_FLOAT_EQ(slider->Value(), 0.75f);
+    EXPECT_FLOAT_EQ(slider->GetNode()->Get("Fill")->Width(), 150);
+}
+
+class ListViewTest : public testing::Test {
+protected:
+    ListView* Make(const std::string& attributes, int count) {
+        auto* view = scene
+                         .Build("<ListView size='400' " + attributes + R"(><Templates>
+            <Button name="Short" size="100"/><Button name="Tall" size="100 300"/>
+            </Templates></ListView>)")
+                         ->GetComponent<ListView>();
+        view->Init(count, [this](ListView& list, int index) {
+            Node* item = list.NewItem(index == tall ? "Tall" : "Short");
+            item->GetComponent<Button>()->onClick.Set([this, index] { clicked = index; });
+            return item;
+        });
+        return view;
+    }
+
+    TestScene scene;
+    int tall = -1, clicked = -1;
+};
+
+TEST_F(ListViewTest, ReusesAFewNodesForRowsOfDifferingHeight) {
+    tall = 1;
+    ListView* list = Make("", 100'000);
+    scene.Tap({0, -150});
+    EXPECT_EQ(clicked, 1);
+    list->ScrollToItem(5000);
+    scene.Tap({0, 50});
+    EXPECT_EQ(clicked, 5001);
+    EXPECT_LE(list->Content()->ChildCount(), 7);
+
+    const Node* before = list->ShownItem(5002);
+    list->SetCount(90'000, false);
+    EXPECT_EQ(list->ShownItem(5002), before);
+    list->SetCount(2, false);
+    EXPECT_EQ(list->Offset(), 0);
+    EXPECT_EQ(list->ShownItem(2), nullptr);
+}
+
+TEST_F(ListViewTest, ADragScrollsInsteadOfClickingThenCoastsAndStaysInside) {
+    ListView* list = Make("across='3' spacing='10'", 30);
+    scene.Tap({110, 40});
+    EXPECT_EQ(std::exchange(clicked, -1), 5);
+
+    scene.Press({0, -150});
+    for (const float y : {-120.0f, -90.0f, -60.0f, -30.0f}) scene.Move({0, y});
+    scene.Release();
+    const float letGo = list->Offset();
+    scene.Frames(5);
+    EXPECT_EQ(clicked, -1);
+    EXPECT_GT(list->Offset(), letGo + 30);
+
+    Input::Post({.kind = Kind::Wheel, .wheel = -50});
+    scene.Wait(2);
+    EXPECT_EQ(list->Offset(), 10 * 110 - 10 - 400);
+}
+
+}  // namespace

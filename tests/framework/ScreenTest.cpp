@@ -1,0 +1,130 @@
+#include "engine/assets/Sprite.h"
+#include "engine/assets/Template.h"
+#include "engine/ui/Input.h"
+#include "framework/core/Global.h"
+#include "framework/events/EventMgr.h"
+#include "framework/resources/ResMgr.h"
+#include "framework/screens/UIMgr.h"
+#include "support/engine/TestScene.h"
+
+using namespace Kestrel;
+using engine::Node, engine::Ref;
+namespace Log = engine::Log;
+
+namespace {
+
+// Named after the shared template that it is shown with, which has a background and both animations.
+struct Page : UIBase {
+    void OnInit() override { calls += "init"; }
+    void OnOpen(const Args& args) override {
+        UIBase::OnOpen(args);
+        calls += " open" + std::to_string(args.Get<int>(0));
+    }
+    std::string calls;
+};
+
+struct Missing : UIBase {};
+
+struct Entry : ScriptBase {
+    void Update() override { UIMgr::OnUpdate(); }
+};
+
+struct Host : TestScene {
+    explicit Host(engine::RunOptions options = {}) : TestScene(std::move(options)) {
+        Global::Instance().Context = Node::Create("Entry")->AddComponent<Entry>();
+        Global::Instance().UI2AB = {{"Page", "common"}};
+        UIMgr::SetCanvas(UILevel::Common, canvas);
+    }
+};
+
+TEST(ResMgr, CountsEveryLoadAndClosesWithTheLastReference) {
+    Host host;
+    Log::Capture log;
+    int calls = 0;
+    ResMgr::LoadAsyncAB("common", [&] { ++calls; });
+    ResMgr::LoadABResAsync<engine::Sprite>("common", "panel", [&](auto) { ++calls; });
+    ResMgr::LoadABResAsync<engine::Template>("common", "panel", [](auto) { FAIL() << "no such template"; });
+    ResMgr::LoadAsyncAB("nowhere", [] { FAIL() << "no such bundle"; });
+    EXPECT_EQ(calls, 0);
+    host.Frames(2);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(ResMgr::GetReferenceCount("common"), 4);
+    EXPECT_TRUE(log.Has(Log::Level::Info, "load res failed"));
+    EXPECT_TRUE(log.Has(Log::Level::Error, "nowhere"));
+
+    ResMgr::UnLoadAB("common");
+    EXPECT_NE(ResMgr::GetRes<engine::Sprite>("common", "panel"), nullptr);
+    ResMgr::UnLoadAB("common", true);
+    EXPECT_EQ(ResMgr::GetRes<engine::Sprite>("common", "panel"), nullptr);
+
+    ResMgr::LoadAsyncABList({"config", "common", "item"}, [&] { calls += 10; });
+    host.Frames(3);
+    EXPECT_EQ(calls, 12);
+}
+
+TEST(UIMgr, AScreenIsLoadedOnceReusedWhileKeptAndThenDestroyed) {
+    Host host;
+    std::string closed;
+    EventMgr::On(UIMgr::kCloseEvent, host.canvas.Get(), [&](const Arg& name) {
+        closed = name.As<std::string>() + std::to_string(UIMgr::GetUIOpenCount());
+    });
+    UIMgr::Open<Page>(0);
+    UIMgr::Close<Page>();
+    UIMgr::Open<Page>(1);
+    UIMgr::Open<Page>(2);
+    EXPECT_ANY_THROW(UIMgr::getUI<Page>());
+    host.Wait(1);
+    const Ref<Page> page = UIMgr::getUI<Page>();
+    EXPECT_EQ(host.canvas->ChildCount(), 1);
+
+    UIMgr::Close<Page>();
+    EXPECT_EQ(closed, "Page0");
+    EXPECT_TRUE(page->GetNode()->IsShown());
+    EXPECT_EQ(engine::Input::Raycast({375, 667}), nullptr);
+    UIMgr::Open<Page>(3);
+    host.Wait(1);
+    EXPECT_NE(engine::Input::Raycast({375, 667}), nullptr);
+
+    UIMgr::Close<Page>();
+    host.Wait(29);
+    UIMgr::Open<Page>(4);
+    EXPECT_EQ(page->calls, "init open1 open3 open4");
+
+    const int references = ResMgr::GetReferenceCount("common");
+    UIMgr::Close<Page>();
+    host.Wait(32);
+    EXPECT_FALSE(page);
+    EXPECT_EQ(ResMgr::GetReferenceCount("common"), references - 1);
+}
+
+TEST(UIMgr, AMissingTemplateOrAWrongArgumentNamesTheScreen) {
+    Host host;
+    Log::Capture log;
+    UIMgr::AddUI<Missing>("No/Where", UILevel::Common, UIResType::Resource);
+    EXPECT_ANY_THROW(UIMgr::AddUI<Missing>("Other", UILevel::Common, UIResType::Resource));
+    UIMgr::Open<Missing>();
+    UIMgr::Open<Page>("text");
+    host.Frames(3);
+    EXPECT_TRUE(log.Has(Log::Level::Error, "can notfind uid obj name[Missing]"));
+    EXPECT_TRUE(log.Has(Log::Level::Unhandled, "Page expects int"));
+}
+
+TEST(ScreenAdapters, ClearTheNotchAndCoverTheDisplay) {
+    struct Case {
+        engine::Vec2 display;
+        float top, left, background;
+    };
+    for (const Case c : {Case{{1080, 2160}, 0, 0, 1.1244f},
+                         {{1080, 2340}, 84.24f, 0, 1.2181f},
+                         {{2340, 1080}, 0, 84.24f, 3.8538f}}) {
+        Host host({.screenSize = c.display});
+        UIMgr::Open<Page>(0);
+        host.Wait(1);
+        const Node* page = UIMgr::getUI<Page>()->GetNode();
+        EXPECT_NEAR(page->FindChild("Content")->OffsetMax().y, -c.top, 0.01);
+        EXPECT_NEAR(page->FindChild("Content")->OffsetMin().x, c.left, 0.01);
+        EXPECT_NEAR(page->FindChild("BG")->Scale().y, c.background, 0.001);
+    }
+}
+
+}  // namespace
