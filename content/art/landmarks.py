@@ -46,7 +46,8 @@ def lighthouse(lit=False):
         shadow(8, 0, 120, 20), at(66, -8, cottage(SKY), scale=0.68), glow(0, -220, 130 if lit else 60, "#FFF0A8"),
         path(tower, WHITE),
         group(bands, path("M14 -200L22 0H50V-200Z", INK, opacity=0.12), clip_path=clip(path(tower))),
-        path(tower, line=LINE), rect(-20, -238, 40, 40, LIT_GLASS, line=LINE), stroke("M-7 -238v38M7 -238v38", INK, 1.6),
+        path(tower, line=LINE), rect(-20, -238, 40, 40, LIT_GLASS, line=LINE),
+        stroke("M-7 -238v38M7 -238v38", INK, 1.6),
         path("M-28 -238Q0 -276 28 -238Z", shaded("#F4777F"), line=LINE), circle(0, -261, 4.5, BUTTER, line=2),
         rect(-36, -200, 72, 9, PAPER, 4, line=LINE), stroke("M-34 -200v-14h68v14M-17 -200v-14M17 -200v-14", INK, 2),
         window(-7, -116, 14, 22, arch=True), rect(-50, -16, 100, 16, "#D8CCC4", 4, line=LINE),
@@ -85,7 +86,8 @@ def pier():
 
 def park():
     gazebo = [
-        ellipse(0, -8, 62, 14, "#EFE3D4", line=LINE), [rect(x - 4, -92, 8, 84, WHITE, line=2.2) for x in (-46, -16, 16, 46)],
+        ellipse(0, -8, 62, 14, "#EFE3D4", line=LINE),
+        [rect(x - 4, -92, 8, 84, WHITE, line=2.2) for x in (-46, -16, 16, 46)],
         stroke("M-42 -36H-20M20 -36H42", INK, 2.4),
         path("M-68 -90Q-26 -104 0 -146Q26 -104 68 -90Q0 -76 -68 -90Z", shaded(MINT), line=LINE),
         stroke("M0 -144Q-8 -108 -24 -85M0 -144Q8 -108 24 -85", darken(MINT), 2), circle(0, -149, 6, BUTTER, line=2),
@@ -162,7 +164,8 @@ def postcard(place_id, hour="day"):
                [glow(400, 80, 130, "#FFF8D6", 0.9), at(70, 100, cloud(under=sky[1]), scale=0.75),
                 at(420, 150, cloud(under=sky[1]), scale=0.6)])
     water = [rect(0, 215, 480, 185, linear(lighten(sea), sea)), ripples(0, 225, 470, 170, 22, place_id)]
-    meadow = [[at(x, y, flower(colour), scale=1.2) for x, y, colour in ((40, 372, WHITE), (72, 388, ROSE), (430, 380, WHITE))],
+    meadow = [[at(x, y, flower(colour), scale=1.2)
+               for x, y, colour in ((40, 372, WHITE), (72, 388, ROSE), (430, 380, WHITE))],
               [at(x, y, tuft(darken(grass, 0.15))) for x, y in ((130, 376), (372, 372), (456, 340), (22, 330))]]
     if place_id == 5:
         ground = [water, at(440, 262, sailboat(), scale=0.5)]

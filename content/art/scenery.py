@@ -76,7 +76,8 @@ def window(x, y, width, height, glass=GLASS, arch=False, box=None):
     top = f"a{r} {r} 0 0 1 {width} 0" if arch else f"v{-r}h{width}v{r}"
     frame = f"M{x} {y + height}V{y + r}{top}V{y + height}Z"
     return [
-        path(frame, glass), stroke(f"M{x + r} {y + 2}V{y + height - 1}M{x + 1} {y + height / 2}h{width - 2}", WHITE, 2.4),
+        path(frame, glass),
+        stroke(f"M{x + r} {y + 2}V{y + height - 1}M{x + 1} {y + height / 2}h{width - 2}", WHITE, 2.4),
         path(frame, line=LINE),
         box and [[circle(x + width * t, y + height - 2, 5, box) for t in (0.12, 0.5, 0.88)],
                  rect(x - 4, y + height, width + 8, 7, WOOD, 2, line=2)],
@@ -162,7 +163,8 @@ def sailboat(colour=ROSE):
 
 def parasol(colour=ROSE):
     canopy = "M-56 -72Q-46 -114 0 -114T56 -72Q38 -82 20 -72Q0 -82 -20 -72Q-38 -82 -56 -72Z"
-    return [shadow(8, 0, 56, 12), at(0, 0, outlined("M0 0V-118", PAPER, 3, 1.8), path(canopy, shaded(colour), line=LINE),
+    return [shadow(8, 0, 56, 12),
+            at(0, 0, outlined("M0 0V-118", PAPER, 3, 1.8), path(canopy, shaded(colour), line=LINE),
                                      path("M0 -114Q-18 -102 -20 -72Q0 -82 20 -72Q18 -102 0 -114Z", PAPER, line=2),
                                      rotate=9)]
 
@@ -197,4 +199,5 @@ def stars(x, y, width, height, count, seed=1):
 def moon(radius):
     r = radius
     return [glow(0, 0, r * 3, "#FFF3C9", 0.45),
-            path(f"M{r * 0.3} {-r}A{r} {r} 0 1 0 {r} {r * 0.45}A{r * 0.85} {r * 0.85} 0 0 1 {r * 0.3} {-r}Z", "#FFF0B3")]
+            path(f"M{r * 0.3} {-r}A{r} {r} 0 1 0 {r} {r * 0.45}A{r * 0.85} {r * 0.85} 0 0 1 {r * 0.3} {-r}Z",
+                 "#FFF0B3")]

@@ -27,7 +27,8 @@ def shell():
         rect(-5, 690, 760, 160, "#BFE2D2", line=LINE),
         [rect(x, 716, 74, 96, "#B2DAC8", 6, stroke="#9CCBB6", stroke_width=2.5) for x in range(10, 750, 94)],
         rect(-5, 682, 760, 14, PAPER, line=LINE), rect(0, FLOOR, 750, 484, linear("#D9A36E", "#EEC592")),
-        stroke(boards + joints, "#C48E5C", 2.2, opacity=0.7), rect(0, FLOOR, 750, 60, linear((0, INK, 0.2), (1, INK, 0))),
+        stroke(boards + joints, "#C48E5C", 2.2, opacity=0.7),
+        rect(0, FLOOR, 750, 60, linear((0, INK, 0.2), (1, INK, 0))),
         rect(-5, FLOOR - 20, 760, 22, PAPER, line=LINE), rect(-5, -5, 760, 60, shaded(WOOD), line=LINE),
     ]
 
@@ -56,7 +57,8 @@ def window_frame():
     return [
         outlined("M375 262V636M218 440H532", PAPER, 7, 2.4), outlined(WINDOW, PAPER, 14),
         rect(196, 636, 358, 18, PAPER, 6, line=LINE), curtain, at(750, 0, curtain, flip=True),
-        outlined("M150 246H600", WOOD, 8), circle(146, 246, 11, BUTTER, line=LINE), circle(604, 246, 11, BUTTER, line=LINE),
+        outlined("M150 246H600", WOOD, 8), circle(146, 246, 11, BUTTER, line=LINE),
+        circle(604, 246, 11, BUTTER, line=LINE),
     ]
 
 
@@ -91,9 +93,11 @@ def desk():
     return [
         shadow(0, 0, 230, 22), rect(-178, -160, 18, 160, shaded(WOOD), 4, line=LINE),
         rect(70, -160, 110, 160, shaded(WOOD), 5, line=LINE),
-        [[rect(80, y, 90, 40, "#EFCB9A", 5, line=2.2), circle(125, y + 20, 5, PAPER, line=2)] for y in (-146, -100, -54)],
+        [[rect(80, y, 90, 40, "#EFCB9A", 5, line=2.2), circle(125, y + 20, 5, PAPER, line=2)]
+         for y in (-146, -100, -54)],
         path("M-176 -196H176L196 -170H-196Z", "#F5D7AB", line=LINE), rect(-198, -171, 396, 17, WOOD, 5, line=LINE),
-        at(-118, -178, typewriter), at(96, -222, pencil(), rotate=192, scale=0.5), at(86, -222, pencil(SKY), rotate=168, scale=0.5),
+        at(-118, -178, typewriter), at(96, -222, pencil(), rotate=192, scale=0.5),
+        at(86, -222, pencil(SKY), rotate=168, scale=0.5),
         rect(76, -214, 30, 34, shaded(ROSE), 5, line=2.4),
         [rect(x, y, 70, 12, colour, 3, line=2.2) for x, y, colour in ((-20, -190, LILAC), (-14, -202, BUTTER))],
     ]
@@ -119,8 +123,10 @@ def armchair():
     fabric = "#9CC9EA"
     return [
         shadow(0, 0, 120, 20), [rect(x, -24, 14, 24, WOOD, 4, line=LINE) for x in (-68, 54)],
-        rect(-74, -206, 148, 170, shaded(fabric), 46, line=LINE), [circle(x, -160, 3.5, darken(fabric)) for x in (-30, 0, 30)],
-        rect(-76, -62, 152, 42, darken(fabric, 0.08), 12, line=LINE), rect(-64, -92, 128, 40, lighten(fabric), 16, line=LINE),
+        rect(-74, -206, 148, 170, shaded(fabric), 46, line=LINE),
+        [circle(x, -160, 3.5, darken(fabric)) for x in (-30, 0, 30)],
+        rect(-76, -62, 152, 42, darken(fabric, 0.08), 12, line=LINE),
+        rect(-64, -92, 128, 40, lighten(fabric), 16, line=LINE),
         [rect(x, -122, 38, 100, shaded(fabric), 19, line=LINE) for x in (-96, 58)], cat(-4, -76, 112, "sleep"),
     ]
 
@@ -132,7 +138,8 @@ def floor_things():
     dumbbell = [shadow(0, 16, 44, 8), outlined("M-20 0H20", PAPER, 7, 2.4),
                 [rect(x, -16, 18, 32, shaded(LILAC), 7, line=2.6) for x in (-34, 16)]]
     return [rug, at(150, 1130, dumbbell, rotate=-10), at(206, 1156, dumbbell, rotate=8),
-            [at(x, y, ellipse(0, 0, 30, 13, PAPER, line=2.4), path("M-30 0a22 18 0 0 1 36 -12v24q-30 2 -36 -12", MINT, line=2.4),
+            [at(x, y, ellipse(0, 0, 30, 13, PAPER, line=2.4),
+                path("M-30 0a22 18 0 0 1 36 -12v24q-30 2 -36 -12", MINT, line=2.4),
                 rotate=14) for x, y in ((566, 1140), (590, 1166))]]
 
 
@@ -151,7 +158,8 @@ def room(night):
         light = [rect(0, 0, 750, 1334, dark, style="mix-blend-mode:multiply"), glow(*LAMP, 190, "#FFE49A", 0.65),
                  [[glow(x, y + 9, 34, "#FFE9A8"), ellipse(x, y + 9, 4.5, 7, "#FFF8DC")] for x, y in BULBS]]
     else:
-        light = [path("M250 470H520L700 1170H250Z", linear((0, "#FFFBE0", 0.42), (1, "#FFFBE0", 0.06)), filter=blur(10)),
+        light = [path("M250 470H520L700 1170H250Z", linear((0, "#FFFBE0", 0.42), (1, "#FFFBE0", 0.06)),
+                      filter=blur(10)),
                  [sparkle(x, y, r, opacity=0.8) for x, y, r in ((560, 760, 7), (250, 800, 5), (600, 700, 4))]]
     return svg(750, 1334, furniture, lamp(), light)
 

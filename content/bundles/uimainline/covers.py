@@ -43,7 +43,8 @@ def covers():
         dots = pattern(28, 28, circle(7, 7, 3, WHITE), circle(21, 21, 3, WHITE))
         yield row["CoverLeft"], snapshot(240, 204, at(10, 8, postcard(row["MapSceneId"], hour), scale=0.46))
         yield row["CoverRight"], snapshot(170, 190, [
-            rect(0, 0, 170, 190, linear(lighten(tint, 0.7), lighten(tint, 0.35))), rect(0, 0, 170, 190, dots, opacity=0.5),
+            rect(0, 0, 170, 190, linear(lighten(tint, 0.7), lighten(tint, 0.35))),
+            rect(0, 0, 170, 190, dots, opacity=0.5),
             figure(who, 85, 262, 246, expression, pose, outfit=outfit)])
 
 
@@ -66,6 +67,7 @@ def pictures():
     for name, icon in {"zx_img_02": icons.story, "zx_img_03": icons.battle}.items():
         yield name, svg(56, 56, at(28, 28, icon(), scale=0.6))
     yield "zx_img_04", svg(56, 56, circle(28, 28, 24, shaded(ROSE), line=3), star(28, 29, 15, "#FFF3C9", inner=0.55))
-    yield "zx_img_05", svg(56, 56, circle(28, 28, 20, "#EFE0C8", stroke=MUTED, stroke_width=3), circle(28, 28, 7, MUTED))
+    yield "zx_img_05", svg(56, 56, circle(28, 28, 20, "#EFE0C8", stroke=MUTED, stroke_width=3),
+                           circle(28, 28, 7, MUTED))
     yield "zx_frame_01", svg(16, 250, icons.outlined("M8 8V242", ROSE, 7, 2.4))
     yield "zx_frame_03", svg(16, 250, stroke("M8 8V242", MUTED, 7, stroke_dasharray="1 17"))

@@ -122,7 +122,8 @@ def town():
 
 def signs():
     """A place's sign is a plain plate; the one that hosts the chapter has a rose strip for its title."""
-    yield "ddt_frame_02", svg(220, 64, rect(4, 9, 212, 54, INK, 27, opacity=0.2), rect(3, 3, 214, 54, PAPER, 27, line=3))
+    yield "ddt_frame_02", svg(220, 64, rect(4, 9, 212, 54, INK, 27, opacity=0.2),
+                              rect(3, 3, 214, 54, PAPER, 27, line=3))
     yield "ddt_frame_01", svg(280, 152, rect(10, 104, 260, 47, INK, 20, opacity=0.2),
                               rect(8, 96, 264, 50, shaded("#F9648B"), 20, line=3),
                               rect(27, 46, 226, 56, linear("#FFF6D6", BUTTER), 28, line=3),

@@ -20,7 +20,8 @@ def sky():
 
 
 def bay():
-    homes = ((30, 640, SKY, 2), (176, 700, BUTTER, 1), (44, 760, PEACH, 1), (130, 782, MINT, 1), (216, 772, "#F58A8F", 1))
+    homes = ((30, 640, SKY, 2), (176, 700, BUTTER, 1), (44, 760, PEACH, 1), (130, 782, MINT, 1),
+             (216, 772, "#F58A8F", 1))
     return [
         rect(0, HORIZON, 750, 340, linear("#B4E6EA", "#6FC5E2", "#56ABD9")),
         ellipse(400, 740, 150, 50, radial((0, "#FFF6CF", 0.8), (1, "#FFF6CF", 0))), ripples(0, 715, 750, 290, 60),
@@ -64,12 +65,14 @@ def logo():
     placed = [(80 + i * 116, 158 + 8 * (i % 2), *letter) for i, letter in enumerate(letters)]
 
     def layer(paint, width, drop=0):
-        return [at(x, y + drop, text(0, 0, word, 120, paint or colour, True, stroke=paint or colour, stroke_width=width),
+        return [at(x, y + drop,
+                   text(0, 0, word, 120, paint or colour, True, stroke=paint or colour, stroke_width=width),
                    rotate=angle) for x, y, word, colour, angle in placed]
 
     return svg(660, 290, at(612, 78, pencil(), rotate=32, scale=1.25), at(312, 36, story(), scale=0.7),
                layer(INK, 30, 6), layer(INK, 30), layer(WHITE, 22), layer(None, 4),
-               rect(190, 218, 250, 54, shaded(ROSE), 27, line=3.5), text(315, 257, "Pelzora", 38, WHITE, True, letter_spacing=4),
+               rect(190, 218, 250, 54, shaded(ROSE), 27, line=3.5),
+               text(315, 257, "Pelzora", 38, WHITE, True, letter_spacing=4),
                [stroke(f"M{x} 246" + "q12 -13 24 0t24 0t24 0t24 0", WHITE, 6) for x in (72, 462)],
                sparkle(26, 46, 17, BUTTER, line=2.2))
 
