@@ -42,7 +42,8 @@ std::optional<std::int64_t> ReadTime(const std::string& reply) {
 
 }  // namespace
 
-TimeManage::TimeManage() {
+void TimeManage::OnCreate() {
+    SingletonBehaviour::OnCreate();
     const std::string address = engine::Setting("PELZORA_TIME_URL");
     if (!address.empty()) serviceUrl = std::string(engine::Trim(address, "/ ")) + kTimeRequest;
     SetServerTime(Clock::NowMs());
@@ -51,12 +52,16 @@ TimeManage::TimeManage() {
 void TimeManage::RequsetTime() {
     if (serviceUrl.empty()) {
         SetServerTime(Clock::NowMs());
-    } else if (!request) {
-        request = engine::Http::Get(serviceUrl);
+    } else if (!isAsking) {
+        StartTask(OutputRoutine(serviceUrl));
     }
 }
 
-void TimeManage::OnAnswer(const engine::HttpResponse& answer) {
+engine::Task TimeManage::OutputRoutine(std::string url) {
+    isAsking = true;
+    const engine::HttpResponse answer = co_await engine::Http::Get(url);
+    isAsking = false;
+
     if (const auto time = answer.Ok() ? ReadTime(answer.body) : Clock::NowMs()) {
         SetServerTime(*time);
     } else {
@@ -77,7 +82,6 @@ std::int64_t TimeManage::GetfCurSerTime() const {
 }
 
 void TimeManage::Update() {
-    if (request && request->IsReady()) OnAnswer(std::exchange(request, std::nullopt)->Value());
     deltaTime = static_cast<float>(Clock::Time() - fCheckTime);
     // Asking the device costs nothing, so without a service the clock is never behind after a sleep.
     if (serviceUrl.empty() || Clock::Time() > nextRequestTime) RequsetTime();

@@ -1,22 +1,16 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
+#include "data/util/SingletonBehaviour.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Registry.h"
-#include "engine/core/Task.h"
-#include "engine/net/HttpResponse.h"
 
 // The game's clock, in milliseconds since 1970. It follows the time service that PELZORA_TIME_URL names, so
 // that setting the device's clock gains the player nothing; without one it follows the device.
 // It also drives the once-a-second tick of energy recovery and the online report.
-class TimeManage : public engine::Service {
+class TimeManage : public SingletonBehaviour<TimeManage> {
 public:
-    static TimeManage* Instance() { return &engine::Registry::Get<TimeManage>(); }
-    TimeManage();
-
     void Init() { RequsetTime(); }
     // Does nothing while an earlier request is on its way.
     void RequsetTime();
@@ -36,14 +30,16 @@ public:
     // "今天", "昨天" or so many "天前"; empty for the time 0.
     std::string GetDaysToNowString(std::int64_t time) const;
 
+protected:
+    void OnCreate() override;
     void Update() override;
 
 private:
-    void OnAnswer(const engine::HttpResponse& answer);
+    engine::Task OutputRoutine(std::string url);
     void CountDownSecond();
 
     std::string serviceUrl;
-    std::optional<engine::Future<engine::HttpResponse>> request;
+    bool isAsking = false;
     std::int64_t lCurServerTime = 0;
     // Run time, in seconds, at which the clock was last set and at which the service is next asked.
     double fCheckTime = 0;

@@ -55,15 +55,8 @@ TEST_F(TimeService, TheClockFollowsTheServiceAndNotTheDevice) {
     run.Step(0.5f);
     std::set<std::int64_t> seen;
     ASSERT_TRUE(AwaitNetwork(run, [&] { return *seen.insert(GameTime()).first == kServiceTime; }));
-    EXPECT_THAT(seen, testing::ElementsAre(kServiceTime, kServiceTime + 20'500));
+    EXPECT_THAT(seen, testing::ElementsAre(kServiceTime, kServiceTime + 20'500)) << "no jump in the answer's frame";
     EXPECT_EQ(requests, 2);
-}
-
-TEST_F(TimeService, AnAnswerSetsTheClockExactlyWithinItsFrame) {
-    TimeManage::Instance()->Init();
-    run.Step(19);
-    TimeManage::Instance()->SetServerTime(5);
-    EXPECT_EQ(GameTime(), 5);
 }
 
 TEST_F(TimeService, AnErrorFallsBackToTheDevice) {
@@ -104,6 +97,14 @@ TEST(GameClock, DaysAreThoseOfTheLocalCalendar) {
     EXPECT_EQ(clock.GetDaysToNowString(Clock::FromLocal({2026, 5, 6, 15})), "昨天");
     EXPECT_EQ(clock.GetDaysToNowString(Clock::FromLocal({2026, 5, 3, 15})), "3天前");
     EXPECT_EQ(clock.GetDaysToNowString(Clock::FromLocal({2020, 1, 1})), "999天前");
+}
+
+TEST(GameClock, IsNotMadeAgainOnceDestroyed) {
+    TestRun run;
+    EXPECT_EQ(TimeManage::Instance()->GetNode()->Name(), "SingletonGO");
+    SingletonHost::Instance()->Destroy();
+    run.Frames();
+    EXPECT_EQ(TimeManage::Instance(), nullptr);
 }
 
 struct Energy : testing::Test {
