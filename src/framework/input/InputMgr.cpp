@@ -34,7 +34,8 @@ const Node* TopmostCollider(const Node* node, Vec2 worldPoint) {
     for (int i = node->ChildCount(); i-- > 0;) {
         if (const Node* hit = TopmostCollider(node->Child(i), worldPoint)) return hit;
     }
-    const bool isHit = node->GetComponent<Collider2D>() && node->LocalRect().Contains(node->WorldToLocal(worldPoint));
+    const bool isHit =
+        node->GetComponent<Collider2D>() && node->LocalRect().Contains(node->WorldToLocal(worldPoint));
     return isHit ? node : nullptr;
 }
 
@@ -64,7 +65,8 @@ void InputMgr::Update() {
 }
 
 void InputMgr::Deliver(MouseEvent eventId, MouseVector vector) {
-    const engine::Camera* camera = InputMgrInner::Instance().events.empty() ? nullptr : engine::Camera::Main();
+    const engine::Camera* camera =
+        InputMgrInner::Instance().events.empty() ? nullptr : engine::Camera::Main();
     if (!camera) return;
     const Vec2 worldPoint = camera->ScreenToWorld(Input::PointerPosition());
     if (const Node* hit = TopmostCollider(engine::Scene::Root(), worldPoint)) FireEvent(eventId, hit, vector);

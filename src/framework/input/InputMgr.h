@@ -18,8 +18,8 @@ struct MouseVector {
 // Makes its node's rectangle something that InputMgr can hit.
 class Collider2D : public engine::Component {};
 
-// Turns the pointer into events for nodes of the world that have a Collider2D. A press on the interface is the
-// interface's own. See Events for what a handler is.
+// Turns the pointer into events for nodes of the world that have a Collider2D. A press on the interface is
+// the interface's own. See Events for what a handler is.
 class InputMgr {
 public:
     static void Init(bool multiTouchEnabled);

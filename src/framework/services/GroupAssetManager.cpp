@@ -28,7 +28,8 @@ engine::Task GroupAssetManager::Load(std::vector<std::string> abNames, engine::A
 
 std::shared_ptr<engine::Asset> GroupAssetManager::GetObject(const std::string& groupName,
                                                             std::string_view strResName) const {
-    return groups.contains(groupName) ? groups.at(groupName).bundle->Find<engine::Asset>(strResName) : nullptr;
+    return groups.contains(groupName) ? groups.at(groupName).bundle->Find<engine::Asset>(strResName)
+                                      : nullptr;
 }
 
 void GroupAssetManager::GetAllKeysByGroup(const std::string& groupName,

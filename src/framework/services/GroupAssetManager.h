@@ -21,7 +21,8 @@ public:
     void LoadResAsync(const std::string& groupName, const std::string& resName,
                       std::function<void(std::shared_ptr<T>)> onComplete) {
         const auto deliver = [=, this] {
-            if (const auto asset = GetObject(groupName, resName)) onComplete(std::dynamic_pointer_cast<T>(asset));
+            if (const auto asset = GetObject(groupName, resName))
+                onComplete(std::dynamic_pointer_cast<T>(asset));
         };
         LoadAssetsList({groupName}, deliver, {});
     }
@@ -31,7 +32,8 @@ public:
     // Null when the group is not loaded or lacks the asset.
     std::shared_ptr<engine::Asset> GetObject(const std::string& groupName, std::string_view strResName) const;
     // Files the names of a loaded group's assets, each once, under the group's name.
-    void GetAllKeysByGroup(const std::string& groupName, std::map<std::string, std::set<std::string>>& lstRes) const;
+    void GetAllKeysByGroup(const std::string& groupName,
+                           std::map<std::string, std::set<std::string>>& lstRes) const;
     // Gives back one load. The group goes with its last.
     void UnLoadAB(const std::string& abName);
 

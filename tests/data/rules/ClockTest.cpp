@@ -55,7 +55,8 @@ TEST_F(TimeService, TheClockFollowsTheServiceAndNotTheDevice) {
     run.Step(0.5f);
     std::set<std::int64_t> seen;
     ASSERT_TRUE(AwaitNetwork(run, [&] { return *seen.insert(GameTime()).first == kServiceTime; }));
-    EXPECT_THAT(seen, testing::ElementsAre(kServiceTime, kServiceTime + 20'500)) << "no jump in the answer's frame";
+    EXPECT_THAT(seen, testing::ElementsAre(kServiceTime, kServiceTime + 20'500))
+        << "no jump in the answer's frame";
     EXPECT_EQ(requests, 2);
 }
 

@@ -33,7 +33,8 @@ TEST_F(PointerInput, AColliderHearsOfClicksAndDragsThatTheInterfaceDoesNotTake) 
     const Host* host = crate->AddComponent<Host>();
     std::string heard;
     using enum MouseEvent;
-    for (auto [event, name] : {std::pair{MouseClick, "click"}, {MouseDown, "down"}, {MouseMove, "move"}, {MouseUp, "up"}}) {
+    for (auto [event, name] :
+         {std::pair{MouseClick, "click"}, {MouseDown, "down"}, {MouseMove, "move"}, {MouseUp, "up"}}) {
         InputMgr::On(event, crate, host, [&heard, name = name](const Arg& arg) {
             heard += fmt::format("{}{} ", name, arg.As<MouseVector>().x);
         });

@@ -25,7 +25,8 @@ TEST_F(Services, AGroupStaysUntilItsLastLoadIsGivenBack) {
     run.Frames(5);
     groups.LoadAssetsList({"missing", "config"}, complete, failed);
     run.Frames(5);
-    groups.LoadResAsync<engine::TextAsset>("config", "CfgName", [&](auto table) { outcomes += table->Name(); });
+    groups.LoadResAsync<engine::TextAsset>("config", "CfgName",
+                                           [&](auto table) { outcomes += table->Name(); });
     run.Frames(5);
     EXPECT_EQ(outcomes, "failed complete CfgName");
     EXPECT_EQ(log.Count(Level::Error, "load group failed: missing"), 2);
