@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 
+#include "content/ContentCheck.h"
 #include "data/config/GameConfig.h"
 #include "data/config/Tables.h"
 #include "data/util/FileUtil.h"
@@ -18,8 +19,6 @@
 #include "story/model/InitModel.h"
 #include "story/player/UIStyleTemplate.h"
 #include "story/script/StoryJson.h"
-#include "support/data/ShippedTables.h"
-#include "support/engine/TestRun.h"
 
 using namespace Def;
 using namespace StaticConfig;
@@ -36,10 +35,9 @@ std::string Read(const std::string& address) {
 }
 
 // Reads the story of every main line, and resolves all that each of its steps names.
-class StoryContent : public testing::Test {
+class StoryContent : public ContentCheck {
 protected:
     StoryContent() {
-        LoadShippedTables();
         const engine::Log::Capture log;
         for (const auto& mainline : Config::GetDataInfo<CfgMainlineType>()) {
             if (mainline.Type != kStoryMainline) continue;
@@ -79,7 +77,6 @@ protected:
         }
     }
 
-    TestRun run;
     std::vector<std::pair<std::string, Steps>> stories;
     std::set<std::string> checked;
 };

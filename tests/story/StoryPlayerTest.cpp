@@ -82,7 +82,7 @@ TEST_F(StoryPlayer, PicturesFadeInByOrderAndOutTheOtherWay) {
     const auto alphas = [] {
         std::string levels;
         for (const char* layer : {"ImageBg", "ImageCGSmall", "ImageMaskBg"}) {
-            const float alpha = Find(layer)->Alpha();
+            const float alpha = Find(layer)->GetComponent<Image>()->GetColor().a;
             levels += alpha == 0 ? '0' : alpha == 1 ? '1' : '~';
         }
         return levels;

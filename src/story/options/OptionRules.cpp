@@ -9,17 +9,11 @@
 #include "data/rules/ServerHelp.h"
 #include "data/rules/StoryManage.h"
 #include "data/rules/WeightManage.h"
-#include "framework/core/ModuleMgr.h"
-#include "shell/login/ModuleLogin.h"
-
-using Kestrel::Module;
 
 namespace {
 
 // The record holds a choice's number once it is open, and this much more once it has been rewarded.
 constexpr int kRewardedOffset = 10;
-
-const std::string& PlayerId() { return Module<ModuleLogin>().userInfo->ID; }
 
 template <class Table>
 std::string NameOf(int id) {
@@ -31,7 +25,7 @@ std::string NameOf(int id) {
 
 ChoiceRecord::ChoiceRecord(std::string identy)
     : stepIdenty(std::move(identy)),
-      numbers(ServerHelp::GetStoryManage().GetRecorded(PlayerId(), stepIdenty)) {}
+      numbers(ServerHelp::GetStoryManage().GetRecorded(ServerHelp::CurrentPlayerId(), stepIdenty)) {}
 
 bool ChoiceRecord::IsOpen(int choice) const { return std::ranges::count(numbers, choice) > 0; }
 
@@ -40,12 +34,14 @@ bool ChoiceRecord::IsRewarded(int choice) const {
 }
 
 void ChoiceRecord::Open(int choice) {
-    if (ServerHelp::RecordStoryOption(PlayerId(), stepIdenty, choice)) numbers.push_back(choice);
+    if (ServerHelp::RecordStoryOption(ServerHelp::CurrentPlayerId(), stepIdenty, choice))
+        numbers.push_back(choice);
 }
 
 void ChoiceRecord::Reward(int choice, const std::vector<OptionParam>& rewards) {
     const int number = kRewardedOffset + choice;
-    if (ServerHelp::RecordStoryOption(PlayerId(), stepIdenty, number, rewards)) numbers.push_back(number);
+    if (ServerHelp::RecordStoryOption(ServerHelp::CurrentPlayerId(), stepIdenty, number, rewards))
+        numbers.push_back(number);
 }
 
 std::vector<OptionParam> OptionRules::RewardsOf(const std::vector<OptionParam>& params) {
@@ -57,7 +53,7 @@ std::vector<OptionParam> OptionRules::RewardsOf(const std::vector<OptionParam>& 
 
 const TalentEntity* OptionRules::FindTalent(int talentId) {
     if (!Kestrel::Config::GetItem<StaticConfig::CfgTalentType>(talentId)) return nullptr;
-    return &ServerHelp::GetWeightManage().GetTalentEntityById(talentId, PlayerId());
+    return &ServerHelp::GetWeightManage().GetTalentEntityById(talentId, ServerHelp::CurrentPlayerId());
 }
 
 bool OptionRules::IsFulfilCondition(const OptionParam& condition) {

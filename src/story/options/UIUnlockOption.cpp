@@ -6,7 +6,6 @@
 #include "data/rules/ServerHelp.h"
 #include "shell/UIUtil.h"
 #include "shell/dialogs/UIGetItemWay.h"
-#include "shell/login/ModuleLogin.h"
 
 namespace {
 
@@ -34,7 +33,7 @@ void UIUnlockOption::OnOpen(const Args& args) {
 
 void UIUnlockOption::OnBtnDiamondSure() {
     if (!CanAfford()) return UIMgr::Open<UIGetItemWay>(ItemId::Storykey);
-    ServerHelp::UnlockByCostItem(Module<ModuleLogin>().userInfo->ID, identy, index);
+    ServerHelp::UnlockByCostItem(ServerHelp::CurrentPlayerId(), identy, index);
     UIMgr::Close<UIUnlockOption>();
     UIUtil::ShowTips("解锁成功");
 }

@@ -15,12 +15,12 @@ Tween FadeIn(const engine::Object* owner, const AniItems& items) {
     Tween sequence = Tween::Sequence(owner);
     for (const AniItem& item : items) {
         item.go->SetActive(true);
-        item.go->SetAlpha(item.isPlayStartAni ? 0 : 1);
+        item.Picture()->SetAlpha(item.isPlayStartAni ? 0 : 1);
         if (!item.isPlayStartAni) continue;
         if (&item != &items.front()) {
             sequence.Wait(item.type == UIType::Image ? kPauseBeforePicture : kPauseBeforeModel);
         }
-        sequence.Fade(item.go.Get(), 1, kFadeSeconds).Using(Ease::InOutSine);
+        sequence.Fade(item.Picture(), 1, kFadeSeconds).Using(Ease::InOutSine);
     }
     return sequence;
 }
@@ -32,7 +32,7 @@ Tween FadeOut(const engine::Object* owner, const AniItems& items) {
         item->go->SetActive(true);
         if (!item->isPlayEndAni) continue;
         if (item != items.rbegin()) sequence.Wait(kPauseBetweenFadeOuts);
-        sequence.Fade(item->go.Get(), 0, kFadeSeconds).Using(Ease::InOutSine);
+        sequence.Fade(item->Picture(), 0, kFadeSeconds).Using(Ease::InOutSine);
     }
     return sequence;
 }

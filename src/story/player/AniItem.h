@@ -4,6 +4,7 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Graphic.h"
 #include "story/script/StoryRecords.h"
 
 // A picture, or the texture of a character model.
@@ -16,6 +17,9 @@ struct AniItem {
     int order = 0;
     bool isPlayStartAni = false;
     bool isPlayEndAni = false;
+
+    // What fades. A model hangs below its node, and would fade twice over with that.
+    engine::Graphic* Picture() const { return go->GetComponent<engine::Graphic>(); }
 
     // For a background, an event picture or a drawing.
     template <class Record>

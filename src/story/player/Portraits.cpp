@@ -6,7 +6,6 @@
 #include "shell/login/ModuleLogin.h"
 #include "story/model/InitModel.h"
 #include "story/player/StoryBundle.h"
-#include "story/player/StoryPictures.h"
 #include "story/player/UIStyleTemplate.h"
 
 using namespace Def;
@@ -57,7 +56,6 @@ std::optional<AniItem> Portraits::Place(ConfigDrawing drawing, const UIStyleTemp
     }
 
     Node* node = NodeFor(drawing.path);
-    node->SetAlpha(1);
     node->SetDepth(drawing.sortOrder / ConfigDefine::order);
     if (FileUtil::IsLive2dDirect(drawing.path)) {
         PlaceModel(node, drawing, box);

@@ -4,8 +4,8 @@
 
 #include "shell/Screen.h"
 #include "story/player/AniItem.h"
+#include "story/player/StoryPictures.h"
 
-class StoryPictures;
 class UIStyleTemplate;
 
 // The characters on a story's stage. Each picture or model has one node, kept from step to step.

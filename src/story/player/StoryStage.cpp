@@ -35,6 +35,7 @@ void StoryStage::SetPortraits(const std::vector<ConfigDrawing>& drawings) {
     for (const ConfigDrawing& drawing : drawings) {
         const std::optional<AniItem> item = portraits.Place(drawing, box);
         if (!item) continue;
+        item->Picture()->SetAlpha(1);
         item->go->SetActive(isSameRole);
         const bool atSide = drawing.align == Align::left || drawing.align == Align::right;
         (atSide ? DrawItems : Items).push_back(*item);

@@ -40,8 +40,8 @@ void RoleData::AddRoleData(ConfigRole role) {
 }
 
 void RoleData::ModifyRoleData(ConfigRole role) {
-    const auto row = roleData.find(CurModifyId);
-    if (row == roleData.end()) return;
-    role.id = row->second.id;
-    row.value() = std::move(role);
+    if (!roleData.contains(CurModifyId)) return;
+    ConfigRole& row = roleData[CurModifyId];
+    role.id = row.id;
+    row = std::move(role);
 }
