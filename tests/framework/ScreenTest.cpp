@@ -13,8 +13,10 @@ namespace Log = engine::Log;
 
 namespace {
 
-// Named after the shared template that it is shown with, which has a background and both animations.
-struct Page : UIBase {
+// These two are named after the shared templates they are shown with: one has animations, one a background.
+struct Page : UIBase {};
+
+struct Popup : UIBase {
     void OnInit() override { calls += "init"; }
     void OnOpen(const Args& args) override {
         UIBase::OnOpen(args);
@@ -32,7 +34,7 @@ struct Entry : ScriptBase {
 struct Host : TestScene {
     explicit Host(engine::RunOptions options = {}) : TestScene(std::move(options)) {
         Global::Instance().Context = Node::Create("Entry")->AddComponent<Entry>();
-        Global::Instance().UI2AB = {{"Page", "common"}};
+        Global::Instance().UI2AB = {{"Page", "common"}, {"Popup", "common"}};
         UIMgr::SetCanvas(UILevel::Common, canvas);
     }
 };
@@ -68,32 +70,32 @@ TEST(UIMgr, AScreenIsLoadedOnceReusedWhileKeptAndThenDestroyed) {
     EventMgr::On(UIMgr::kCloseEvent, host.canvas.Get(), [&](const Arg& name) {
         closed = name.As<std::string>() + std::to_string(UIMgr::GetUIOpenCount());
     });
-    UIMgr::Open<Page>(0);
-    UIMgr::Close<Page>();
-    UIMgr::Open<Page>(1);
-    UIMgr::Open<Page>(2);
-    EXPECT_ANY_THROW(UIMgr::getUI<Page>());
+    UIMgr::Open<Popup>(0);
+    UIMgr::Close<Popup>();
+    UIMgr::Open<Popup>(1);
+    UIMgr::Open<Popup>(2);
+    EXPECT_ANY_THROW(UIMgr::getUI<Popup>());
     host.Wait(1);
-    const Ref<Page> page = UIMgr::getUI<Page>();
+    const Ref<Popup> popup = UIMgr::getUI<Popup>();
     EXPECT_EQ(host.canvas->ChildCount(), 1);
 
-    UIMgr::Close<Page>();
-    EXPECT_EQ(closed, "Page0");
-    EXPECT_TRUE(page->GetNode()->IsShown());
+    UIMgr::Close<Popup>();
+    EXPECT_EQ(closed, "Popup0");
+    EXPECT_TRUE(popup->GetNode()->IsShown());
     EXPECT_EQ(engine::Input::Raycast({375, 667}), nullptr);
-    UIMgr::Open<Page>(3);
+    UIMgr::Open<Popup>(3);
     host.Wait(1);
     EXPECT_NE(engine::Input::Raycast({375, 667}), nullptr);
 
-    UIMgr::Close<Page>();
+    UIMgr::Close<Popup>();
     host.Wait(29);
-    UIMgr::Open<Page>(4);
-    EXPECT_EQ(page->calls, "init open1 open3 open4");
+    UIMgr::Open<Popup>(4);
+    EXPECT_EQ(popup->calls, "init open1 open3 open4");
 
     const int references = ResMgr::GetReferenceCount("common");
-    UIMgr::Close<Page>();
+    UIMgr::Close<Popup>();
     host.Wait(32);
-    EXPECT_FALSE(page);
+    EXPECT_FALSE(popup);
     EXPECT_EQ(ResMgr::GetReferenceCount("common"), references - 1);
 }
 
@@ -103,10 +105,10 @@ TEST(UIMgr, AMissingTemplateOrAWrongArgumentNamesTheScreen) {
     UIMgr::AddUI<Missing>("No/Where", UILevel::Common, UIResType::Resource);
     EXPECT_ANY_THROW(UIMgr::AddUI<Missing>("Other", UILevel::Common, UIResType::Resource));
     UIMgr::Open<Missing>();
-    UIMgr::Open<Page>("text");
+    UIMgr::Open<Popup>("text");
     host.Frames(3);
     EXPECT_TRUE(log.Has(Log::Level::Error, "can notfind uid obj name[Missing]"));
-    EXPECT_TRUE(log.Has(Log::Level::Unhandled, "Page expects int"));
+    EXPECT_TRUE(log.Has(Log::Level::Unhandled, "Popup expects int"));
 }
 
 TEST(ScreenAdapters, ClearTheNotchAndCoverTheDisplay) {
