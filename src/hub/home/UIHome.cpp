@@ -81,7 +81,7 @@ void UIHome::OnOpen(const Args&) {
     ShowLaterActivities(!Guide().IsInGuid());
     EventMgr::On(EventDef::PlayOpenHomeAni, this, &UIHome::OnOpenHomeAni);
     ServerHelp::GetPhoneManage().GetData();
-    VoskSdk::ReqEventReport(VoskEventId::EnterGame);
+    VoskSdk::Instance().ReqEventReport(VoskEventId::EnterGame);
 }
 
 void UIHome::OnClose() {
