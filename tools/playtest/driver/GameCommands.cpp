@@ -2,6 +2,7 @@
 
 #include "data/config/Tables.h"
 #include "data/defs/EventDef.h"
+#include "data/rules/MainLineManage.h"
 #include "data/rules/PlayerManage.h"
 #include "data/rules/ServerHelp.h"
 #include "data/util/GameUtil.h"
@@ -38,12 +39,23 @@ std::string Give(Script&, Script::Line& line) {
     return "";
 }
 
+std::string Finish(Script&, Script::Line& line) {
+    const int last = Integer(line);
+    for (int step = 1; step <= last; ++step) {
+        ServerHelp::GetMainLineManage().UpdateCompleteMainline(step, ServerHelp::CurrentPlayerId());
+    }
+    ServerHelp::GetPlayerManage().UpdateUserInfo();
+    Kestrel::EventMgr::FireEvent(EventDef::MainlineUnlock);
+    return "";
+}
+
 }  // namespace
 
 const std::vector<Script::Command>& GameCommands() {
     static const std::vector<Script::Command> commands = {
         {"store", "KEY NUMBER", "sets an integer of the local store, such as NewGuideStep", Store},
         {"give", "ITEM AMOUNT", "gives the player who is logged in an item, by its id", Give},
+        {"finish", "STEP", "marks the main line as finished up to that step, without its rewards", Finish},
     };
     return commands;
 }
