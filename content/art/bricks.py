@@ -6,7 +6,7 @@ CELL = 35
 
 # By item id: columns, rows and colour. Each footprint comes in two colours.
 PARTS = {
-    5001: (1, 1, BUTTER), 5002: (1, 1, "#A5DDF0"),
+    5001: (1, 1, "#EE9AD9"), 5002: (1, 1, "#86D3F0"),
     5003: (1, 2, ROSE), 5004: (1, 2, "#FFF1DC"),
     5005: (1, 3, "#A9D876"), 5006: (1, 3, LILAC),
     5007: (1, 4, "#6FB3EA"), 5008: (1, 4, "#FF9B73"),

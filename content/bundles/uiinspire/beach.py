@@ -40,5 +40,5 @@ def pictures():
         [circle(dice.uniform(0, 750), dice.uniform(360, 1334), dice.uniform(1, 3), "#E3BC8B") for _ in range(320)],
         at(700, 1290, starfish(PEACH), rotate=20), at(236, 1296, scallop("#FFC9D6"), rotate=-24, scale=0.8),
         at(560, 1306, scallop(PAPER), rotate=30, scale=0.7), at(650, 1200, crab()),
-        at(660, 330, scenery.parasol(), scale=1.05, rotate=8), at(30, 1300, starfish(LILAC), rotate=-10, scale=0.7),
+        at(30, 1300, starfish(LILAC), rotate=-10, scale=0.7),
     )
