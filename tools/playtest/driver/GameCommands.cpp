@@ -41,8 +41,13 @@ std::string Give(Script&, Script::Line& line) {
 
 std::string Finish(Script&, Script::Line& line) {
     const int last = Integer(line);
+    auto& mainLines = ServerHelp::GetMainLineManage();
+    for (const auto& step : Kestrel::Config::GetDataInfo<StaticConfig::CfgMainlineType>()) {
+        if (step.ID > last + 1 || mainLines.GetMainlineData().contains(step.ID)) continue;
+        mainLines.AddUnlockMainline(step, ServerHelp::CurrentPlayerId());
+    }
     for (int step = 1; step <= last; ++step) {
-        ServerHelp::GetMainLineManage().UpdateCompleteMainline(step, ServerHelp::CurrentPlayerId());
+        mainLines.UpdateCompleteMainline(step, ServerHelp::CurrentPlayerId());
     }
     ServerHelp::GetPlayerManage().UpdateUserInfo();
     Kestrel::EventMgr::FireEvent(EventDef::MainlineUnlock);
@@ -55,7 +60,7 @@ const std::vector<Script::Command>& GameCommands() {
     static const std::vector<Script::Command> commands = {
         {"store", "KEY NUMBER", "sets an integer of the local store, such as NewGuideStep", Store},
         {"give", "ITEM AMOUNT", "gives the player who is logged in an item, by its id", Give},
-        {"finish", "STEP", "marks the main line as finished up to that step, without its rewards", Finish},
+        {"finish", "STEP", "finishes the main line up to the step, without rewards, and unlocks the next", Finish},
     };
     return commands;
 }
