@@ -1,0 +1,86 @@
+"""The kitchen, wide enough for a tablet, and the fridge under its counter."""
+
+from art import *
+from art.cast import cat, figure
+from art.household import LINE, jar, shelf, teapot, tiles
+from art.icons import outlined
+from art.scenery import cloud, gull, ripples, sailboat
+from art.story.props import mug, potted_plant
+
+WIDTH = 1040
+MIDDLE = WIDTH / 2
+
+
+def window():
+    pane = rect(-150, -110, 300, 220, r=16)
+    scallops = "M-166-124H166V-84" + "q-20.75 26-41.5 0" * 8 + "Z"
+    gingham = pattern(24, 24, rect(0, 0, 24, 24, WHITE), rect(0, 0, 12, 24, ROSE, opacity=0.35), rect(0, 0, 24, 12, ROSE, opacity=0.35))
+    return [
+        group(rect(-150, -110, 300, 150, linear("#8FD0F2", "#EDF9F6")), at(-90, -20, cloud(), scale=0.5),
+              at(100, -40, gull(), scale=0.6), rect(-150, 36, 300, 80, linear("#8FD9E8", "#5AB4DC")),
+              ripples(-150, 44, 300, 60, 12), at(112, 66, sailboat(), scale=0.36), clip_path=clip(pane)),
+        outlined("M-150-110H150V110H-150Z", PAPER, 12), rect(-170, 106, 340, 16, PAPER, 6, line=LINE),
+        path(scallops, gingham, line=LINE),
+    ]
+
+
+def pan(colour):
+    return [outlined("M0 0V56", WOOD, 8, 2.4), circle(0, 88, 36, shaded(colour), line=2.6), circle(0, 88, 25, lighten(colour, 0.4))]
+
+
+def ladle():
+    return [outlined("M0 0V80", "#DCE3E8", 5, 2.4), path("M-18 80H18Q18 104 0 104Q-18 104-18 80Z", "#DCE3E8", line=2.4)]
+
+
+def kitchen():
+    stripes = pattern(56, 10, rect(0, 0, 28, 10, WHITE, opacity=0.3))
+    return svg(
+        WIDTH, 500, rect(0, 0, WIDTH, 500, linear("#FBE2B4", "#FFF1D2")), rect(0, 0, WIDTH, 500, stripes),
+        tiles(0, 348, WIDTH, 160, SKY), rect(-5, 338, WIDTH + 10, 12, PAPER, line=LINE),
+        glow(MIDDLE, 260, 330, WHITE, 0.7), at(MIDDLE, 256, window()),
+        at(226, 236, shelf(200), [at(x, 0, jar(colour, height)) for x, colour, height in
+                                  ((-62, LEAF, 60), (-2, ROSE, 78), (60, BUTTER, 64))]),
+        at(50, 280, shelf(130), at(0, 0, potted_plant(SKY), scale=0.8)),
+        at(810, 170, outlined("M-86 0H200", WOOD, 7), at(-50, 0, pan(PEACH)), at(16, 0, ladle()), at(86, 0, pan(MINT), scale=1.15),
+           at(166, 0, ladle())),
+        rect(0, 0, WIDTH, 26, linear((0, INK, 0.16), (1, INK, 0))))
+
+
+def fruit_bowl():
+    fruit = [emoji(character, x, y, 54) for character, x, y in (("🍊", -30, -46), ("🍐", 32, -52), ("🍎", 2, -50))]
+    return [shadow(0, -2, 60, 8), fruit, path("M-62-36H62Q56 0 22 0H-22Q-56 0-62-36Z", shaded(SKY), line=2.6),
+            stroke("M-44-22H44", WHITE, 4, stroke_dasharray="1 12")]
+
+
+def counter():
+    """Its top edge lies 110 below the picture's, which leaves room for what stands on it."""
+    return svg(
+        WIDTH, 200, rect(-5, 110, WIDTH + 10, 58, linear("#EBC08C", "#F6D7AA"), line=LINE),
+        stroke("M0 128H330M420 140H760M690 124H1040M90 152H300", "#D9A56F", 2, opacity=0.6),
+        rect(0, 186, WIDTH, 14, linear((0, INK, 0.25), (1, INK, 0))), rect(-5, 166, WIDTH + 10, 22, shaded(WOOD), line=LINE),
+        at(250, 148, teapot()), at(352, 152, shadow(0, 0, 26, 5), mug(MINT)), at(70, 148, fruit_bowl()),
+        ellipse(MIDDLE, 142, 78, 17, WHITE, line=2.6), ellipse(MIDDLE, 141, 52, 9, stroke=SKY, stroke_width=2.5),
+        cat(770, 152, 150, pose="sleep"), at(970, 148, potted_plant(PEACH, WHITE), scale=0.9))
+
+
+def fridge():
+    return svg(160, 160, rect(4, 8, 152, 150, INK, 34, opacity=0.15), rect(3, 3, 154, 150, shaded(MINT), 34, line=LINE),
+               rect(17, 17, 126, 122, "#EAF7FB", 22, line=2.4), stroke("M11 44Q11 11 44 10", WHITE, 3.5, opacity=0.7), border=56)
+
+
+def bare_plate():
+    return svg(300, 240, shadow(150, 214, 130, 14), cat(176, 196, 190), ellipse(110, 204, 92, 22, WHITE, line=LINE),
+               ellipse(110, 202, 60, 12, stroke=SKY, stroke_width=2.5),
+               [circle(x, y, 3, WOOD) for x, y in ((96, 200), (118, 205), (130, 198))])
+
+
+def pictures():
+    yield "kitchen", kitchen()
+    yield "counter", counter()
+    yield "fridge", fridge()
+    yield "bare_plate", bare_plate()
+    yield "plate", svg(150, 44, shadow(75, 32, 72, 10), ellipse(75, 20, 66, 16, WHITE, line=2.4),
+                       ellipse(75, 19, 44, 9, stroke=SKY, stroke_width=2))
+    yield "heart", svg(28, 28, heart(14, 14, 11, shaded(ROSE), line=2))
+    for name, expression in (("hungry", "normal"), ("hungry_blink", "calm")):
+        yield name, svg(320, 400, figure("heroine", 160, 526, 500, expression, "hold", 180, shadow=False))
