@@ -19,14 +19,13 @@
 #include "story/model/InitModel.h"
 #include "story/player/UIStyleTemplate.h"
 #include "story/script/StoryJson.h"
+#include "support/game/TestStory.h"
 
 using namespace Def;
 using namespace StaticConfig;
 using Kestrel::Config;
 
 namespace {
-
-constexpr int kStoryMainline = 1;
 
 std::string Read(const std::string& address) {
     const std::optional<std::string> bytes = engine::ReadFile(address);
@@ -39,10 +38,8 @@ class StoryContent : public ContentCheck {
 protected:
     StoryContent() {
         const engine::Log::Capture log;
-        for (const auto& mainline : Config::GetDataInfo<CfgMainlineType>()) {
-            if (mainline.Type != kStoryMainline) continue;
-            const std::string text = Read(PathUtil::GetCfgStoryPath() + mainline.Data + ".json");
-            stories.emplace_back(mainline.Data, ParseStory(text, mainline.Data));
+        for (const std::string& name : TestStory::Shipped()) {
+            stories.emplace_back(name, ParseStory(Read(PathUtil::GetCfgStoryPath() + name + ".json"), name));
         }
         for (const auto& line : log.Lines()) ADD_FAILURE() << line.text;
     }

@@ -2,7 +2,6 @@
 #include <gmock/gmock.h>
 
 #include "data/config/GameConfig.h"
-#include "data/config/Tables.h"
 #include "data/rules/PlayerManage.h"
 #include "data/rules/ServerHelp.h"
 #include "data/util/GameUtil.h"
@@ -118,7 +117,8 @@ TEST_F(StoryPlayer, PortraitsStandWhereTheyAreAlignedAndAreReused) {
                    {3, "{" + with({Drawing(face, R"(, "align": "left")")}) + "}"}}));
     const Ref<Node> portrait = Until("popo_smile");
     ReadUpTo("一");
-    EXPECT_EQ(portrait->WorldRect(), (Rect{{-130, -667}, {130, -277}}));
+    const Rect stage = Find("StoryContent")->WorldRect();
+    EXPECT_EQ(portrait->WorldRect(), (Rect{{-130, stage.min.y}, {130, stage.min.y + 390}}));
     EXPECT_GT(portrait->SiblingIndex(), Find("Template1")->SiblingIndex());
 
     ReadUpTo("二");
@@ -131,7 +131,7 @@ TEST_F(StoryPlayer, PortraitsStandWhereTheyAreAlignedAndAreReused) {
     EXPECT_EQ(Find("StoryContent")->ChildCount(), 3);
 
     ReadUntil([] { return Line().empty(); });
-    EXPECT_EQ(portrait->WorldRect().min, (Vec2{-185 - 130, 0}));
+    EXPECT_EQ(portrait->WorldRect().min, (Vec2{-185 - 130, stage.Center().y}));
     EXPECT_FALSE(Find("heroine"));
 }
 
@@ -277,17 +277,8 @@ TEST_F(StoryPlayer, ClosingAtAnyFrameLeavesNothingBehind) {
 
 TEST_F(StoryPlayer, EveryShippedStoryPlaysToItsEndWithoutComplaint) {
     const Log::Capture log;
-    int played = 0;
-    for (const auto& mainline : Kestrel::Config::GetDataInfo<StaticConfig::CfgMainlineType>()) {
-        if (mainline.Type != 1) continue;
-        Open(mainline.Data);
-        ReadUntil([this] {
-            if (Find("BoxName")) Tap("BtnRandom"), Tap("BtnSure");
-            if (Find("BtnOption2") && Find("BtnOption1")->Alpha() == 1) Tap("BtnOption2");
-            return !IsPlaying();
-        });
-        EXPECT_EQ(completed, ++played) << mainline.Data;
-    }
+    for (const std::string& name : Shipped()) PlayThrough(name);
+    EXPECT_EQ(completed, 10);
     for (const auto& line : log.Lines()) EXPECT_LT(line.level, Level::Error) << line.text;
 }
 

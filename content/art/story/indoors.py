@@ -81,7 +81,7 @@ def attic(light, moving_day=False):
     if moving_day:
         things = group(at(650, 930, props.carton(190, 130, "书")), at(660, 800, props.carton(150, 110, "也是书")),
                       at(650, 690, props.carton(124, 84, "还是书"), rotate=-3), at(520, 980, props.carton(120, 84, "零食")),
-                      at(650, 606, props.cat(), scale=0.8), rect(30, 330, 90, 110, WHITE, opacity=0.3))
+                      rect(30, 330, 90, 110, WHITE, opacity=0.3))
     else:
         notes = (at(x, y, rect(-22, -22, 44, 44, colour, line=1.5),
                     stroke("M-12-6 h24 M-12 6 h16", INK, 2, opacity=0.4), rotate=x % 13 - 6)
@@ -92,7 +92,7 @@ def attic(light, moving_day=False):
                       at(630, 380, props.book_row(120, 78, 4)), at(290, 642, props.potted_plant(SKY), scale=0.6),
                       at(22, 320, _framed(104, 124, rect(16, 16, 72, 92, fade("#F3A9BE", "#FFE0A0", "#8E9BD2")),
                                           at(52, 100, props.lighthouse(0), scale=0.11))),
-                      at(90, 900, props.cat(True), scale=0.9))
+                       at(90, 900, props.cat(True), scale=0.9) if light.lamps else "")
     room = _indoor_light(light)
     if moving_day:
         shine = group(blurred(6, rect(370, 220, 10, 470, "#FFE9A3"),

@@ -21,12 +21,12 @@ def thought_box():
 
 
 def narration_box():
-    return svg(160, 160, rect(8, 6, 144, 142, "#3B2C38", 30, opacity=0.86),
+    return svg(160, 160, rect(8, 6, 144, 142, "#3B2C38", 30, opacity=0.9),
                rect(18, 16, 124, 122, r=22, stroke=PAPER, stroke_width=2, opacity=0.4), border=48)
 
 
 def title_band():
-    clear, solid = (PAPER, 0), (PAPER, 0.94)
+    clear, solid = (PAPER, 0), (PAPER, 0.985)
     rule = linear((0, ROSE, 0), (0.5, ROSE, 1), (1, ROSE, 0), to=(1, 0))
     return svg(750, 300, rect(0, 0, 750, 300, linear((0, *clear), (0.16, *solid), (0.84, *solid), (1, *clear))),
                (rect(60, y, 630, 3, rule) + sparkle(375, y + 1.5, 14, ROSE) for y in (60, 237)))

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "data/config/Tables.h"
 #include "data/util/PathUtil.h"
 #include "playtest/driver/Script.h"
 #include "story/player/UIStoryPlay.h"
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr int kMostTaps = 2000;
+constexpr int kStoryMainline = 1;
 
 std::string ShownText(std::string_view path) {
     const Node* node = Driver::Find(path);
@@ -19,7 +21,10 @@ std::string ShownText(std::string_view path) {
 
 }  // namespace
 
-TestStory::TestStory() { Script(*this).Execute("home"); }
+TestStory::TestStory() {
+    const auto tests = std::filesystem::path(__FILE__).parent_path() / "../..";
+    Script(*this).Include(tests / "scenarios/common/login.play");
+}
 
 void TestStory::Open(const std::string& name) {
     UIMgr::Open<UIStoryPlay>(StoryParam{name, [this] { ++completed; }});
@@ -44,6 +49,29 @@ void TestStory::ReadUntil(const std::function<bool()>& condition) {
         if (taps == kMostTaps || !IsPlaying()) engine::Fail("the story never got there");
         TapScreen();
     }
+}
+
+void TestStory::PlayThrough(const std::string& name) {
+    Open(name);
+    ReadUntil([this] {
+        if (Find("BoxName")) {
+            Tap("BoxName/BtnRandom");
+            Tap("BoxName/BtnSure");
+        }
+        if (Find("Template5")) {
+            Tap("BtnOption2");
+            Gone("Template5");
+        }
+        return !IsPlaying();
+    });
+}
+
+std::vector<std::string> TestStory::Shipped() {
+    std::vector<std::string> names;
+    for (const auto& mainline : Kestrel::Config::GetDataInfo<StaticConfig::CfgMainlineType>()) {
+        if (mainline.Type == kStoryMainline) names.push_back(mainline.Data);
+    }
+    return names;
 }
 
 bool TestStory::IsPlaying() { return UIMgr::IsOpen<UIStoryPlay>(); }

@@ -18,6 +18,11 @@ public:
     void ReadUpTo(const std::string& line);
     void ReadUntil(const std::function<bool()>& condition);
 
+    // Plays a shipped story to its end, taking the second of any choices.
+    void PlayThrough(const std::string& name);
+
+    // The names of the main line's stories.
+    static std::vector<std::string> Shipped();
     static bool IsPlaying();
     // The whole of the line in the box, and whose it is; empty when no box is shown.
     static std::string Line();

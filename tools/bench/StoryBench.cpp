@@ -1,0 +1,62 @@
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <chrono>
+
+#include "engine/core/Log.h"
+#include "engine/render/Painter.h"
+#include "engine/scene/Scene.h"
+#include "support/game/TestStory.h"
+
+namespace Log = engine::Log;
+
+namespace {
+
+constexpr double kFrameBudgetMs = 8;
+// The save and the glyph atlas may still grow a little. A single picture left behind is far more.
+constexpr double kSlackKb = 64;
+
+// The slowest frame of all the stories, draw list included, apart from those in which a model is first loaded.
+void StoryStepChange(benchmark::State& state) {
+    TestStory game;
+    Log::Capture log;
+    engine::DrawList list;
+    double worstMs = 0;
+    game.aroundFrame = [&](const engine::Action& step) {
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        engine::Painter::PaintScene(list, engine::Screen::Size());
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        if (!log.Has(Log::Level::Info, "AddLive2dModel")) worstMs = std::max(worstMs, took.count());
+        log.Clear();
+    };
+    for (auto _ : state) {
+        for (const std::string& name : TestStory::Shipped()) game.PlayThrough(name);
+    }
+    state.counters["worst_frame_ms"] = worstMs;
+    if (worstMs > kFrameBudgetMs) state.SetLabel("OVER BUDGET");
+}
+BENCHMARK(StoryStepChange)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// How much more memory is held after the twentieth story than after the second.
+void StoryMemory(benchmark::State& state) {
+    const auto heldKb = [] {
+        const auto heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
+    };
+    TestStory game;
+    double afterSecond = 0;
+    for (auto _ : state) {
+        for (int played = 1; played <= 20; ++played) {
+            game.PlayThrough("story_15");
+            game.Wait(1);
+            if (played == 2) afterSecond = heldKb();
+        }
+    }
+    const double growthKb = heldKb() - afterSecond;
+    state.counters["growth_kb"] = growthKb;
+    if (growthKb > kSlackKb) state.SetLabel("OVER BUDGET");
+}
+BENCHMARK(StoryMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
