@@ -58,8 +58,8 @@ TEST_F(StoryAudio, ASoundLastsItsTimesAtHalfVolumeOrUntilTheStoryCloses) {
     OpenText(Tale({{1, Says("甲", {"一"}, Audio(waves))}}));
     const auto& effects = AudioManager::Instance()->SoundFxPool();
     ASSERT_EQ(effects.size(), 1u);
-    EXPECT_FLOAT_EQ(effects[0]->Duration(), effects[0]->Length() * 3);
-    EXPECT_EQ(effects[0]->OriginalVolume(), 0.5f);
+    EXPECT_FLOAT_EQ(effects[0]->duration, effects[0]->Length() * 3);
+    EXPECT_EQ(effects[0]->originalVolume, 0.5f);
     Tap("UIStoryPlay/BtnClose");
     EXPECT_TRUE(effects.empty());
 }

@@ -16,7 +16,8 @@ constexpr double kFrameBudgetMs = 8;
 // The save and the glyph atlas may still grow a little. A single picture left behind is far more.
 constexpr double kSlackKb = 64;
 
-// The slowest frame of all the stories, draw list included, apart from those in which a model is first loaded.
+// The slowest frame of all the stories, draw list included, apart from those in which a model is first
+// loaded.
 void StoryStepChange(benchmark::State& state) {
     TestStory game;
     Log::Capture log;

@@ -6,13 +6,13 @@
 
 #include "data/config/Tables.h"
 #include "data/util/PathUtil.h"
+#include "hub/mainline/MainlineLauncher.h"
 #include "playtest/driver/Script.h"
 #include "story/player/UIStoryPlay.h"
 
 namespace {
 
 constexpr int kMostTaps = 2000;
-constexpr int kStoryMainline = 1;
 
 std::string ShownText(std::string_view path) {
     const Node* node = Driver::Find(path);
@@ -69,7 +69,7 @@ void TestStory::PlayThrough(const std::string& name) {
 std::vector<std::string> TestStory::Shipped() {
     std::vector<std::string> names;
     for (const auto& mainline : Kestrel::Config::GetDataInfo<StaticConfig::CfgMainlineType>()) {
-        if (mainline.Type == kStoryMainline) names.push_back(mainline.Data);
+        if (IsStory(mainline)) names.push_back(mainline.Data);
     }
     return names;
 }
