@@ -103,7 +103,8 @@ TEST_F(AudioTest, ThePositionFollowsTheFrameClock) {
 TEST_F(AudioTest, ABrokenClipIsReportedByNameAndNeverPlays) {
     const Log::Capture log;
     AudioSource& source = SourceOf("sfx_click");
-    for (const std::string& bytes : {std::string(), std::string(5000, 'x'), source.Clip()->Data()->substr(0, 20)}) {
+    for (const std::string& bytes :
+         {std::string(), std::string(5000, 'x'), source.Clip()->Data()->substr(0, 20)}) {
         source.SetClip(std::make_shared<AudioClip>("torn.mp3", bytes));
         source.Play();
         EXPECT_FALSE(source.IsPlaying());

@@ -1,0 +1,105 @@
+#include "shell/ShellFixture.h"
+#include "shell/UIUtil.h"
+#include "shell/dialogs/UIAlert.h"
+#include "shell/dialogs/UIIntroduction.h"
+#include "shell/dialogs/UIMessageBox.h"
+#include "shell/guide/UIGuide.h"
+
+namespace {
+
+struct GuideTest : ShellFixture {
+    GuideTest() {
+        game.Until("UILogin/Button");
+        target = Build(R"(<Button name="Target" size="200 100" pivot="bottom" pos="-100 200"/>)");
+        target->GetComponent<Button>()->onClick.Add([this] { ++taps; });
+    }
+
+    void Point() {
+        guide.EnterGuide(target);
+        game.Until("UIGuide");
+    }
+
+    ModuleGuide& guide = Module<ModuleGuide>();
+    Ref<Node> target;
+    int taps = 0;
+};
+
+TEST_F(GuideTest, TheStepStartsAtOneAndIsOnlyEverRaised) {
+    guide.SetCurStep(0);
+    EXPECT_TRUE(guide.IsInStep(NewGuideType::story1));
+    guide.EnterStep(NewGuideType::story5);
+    guide.EnterStep(NewGuideType::story3);
+    EXPECT_EQ(guide.CurStep(), 6);
+    EXPECT_TRUE(guide.IsInGuid());
+    guide.EnterStep(NewGuideType::end);
+    EXPECT_FALSE(guide.IsInGuid());
+}
+
+TEST_F(GuideTest, TheHandFollowsTheTargetsMiddleAndOnlyTheTargetCanBeTouched) {
+    Point();
+    target->SetAnchoredX(50);
+    game.Tap(Driver::Middle(Driver::Find("BtnShiling")));
+    game.Wait(3);
+    EXPECT_FALSE(Driver::Find("UIIntroduction"));
+    EXPECT_EQ(game.Until("UIGuide/EffectDianji")->AnchoredPosition(), (Vec2{50, 250}));
+
+    // A tap that moves the guide on to another target is not a refusal.
+    target->GetComponent<Button>()->onClick.Add([&] {
+        guide.CloseGuide();
+        guide.EnterGuide(target);
+    });
+    game.Tap("Target");
+    game.Wait(1);
+    EXPECT_EQ(taps, 1);
+    EXPECT_TRUE(UIMgr::IsOpen<UIGuide>());
+}
+
+TEST_F(GuideTest, NeverTrapsThePlayer) {
+    const std::pair<const char*, Action> mishaps[] = {
+        {"refuses the tap", [&] { game.Tap("Target"); }},
+        {"is hidden", [&] { target->SetActive(false); }},
+        {"is off the display", [&] { target->SetAnchoredX(3000); }},
+        {"is destroyed", [&] { target->Destroy(); }},
+    };
+    for (const auto& [what, mishap] : mishaps) {
+        target->SetActive(true);
+        target->SetAnchoredX(0);
+        Point();
+        mishap();
+        EXPECT_TRUE(game.WaitFor([] { return !UIMgr::IsOpen<UIGuide>(); }, 3)) << "when the target " << what;
+    }
+}
+
+TEST_F(GuideTest, WithoutATargetEveryTouchPasses) {
+    guide.EnterGuide(nullptr);
+    game.Until("UIGuide");
+    game.Tap("Target");
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(Driver::Find("EffectDianji"));
+}
+
+TEST_F(GuideTest, QueuedPopupsComeOneAtATimeWithTheirLatestArgumentsAndTheGuideLast) {
+    const auto shown = [&] {
+        game.Wait(1);
+        return UIMgr::GetUIOpenCount() - 1;
+    };
+    UIUtil::Open<UIAlert>(AlertData{.Tips = "first"});
+    UIUtil::Open<UIIntroduction>("stale", 0);
+    guide.EnterGuide(target);
+    UIUtil::Open<UIMessageBox>("third");
+    UIUtil::Open<UIIntroduction>("second", 0);
+    EXPECT_EQ(shown(), 1);
+
+    UIUtil::Close<UIAlert>();
+    EXPECT_EQ(shown(), 1);
+    EXPECT_EQ(TextAt("UIIntroduction/TxtDes"), "second");
+    UIUtil::Close<UIIntroduction>();
+    EXPECT_EQ(shown(), 1);
+    EXPECT_EQ(TextAt("UIMessageBox/Text"), "third");
+    UIUtil::Close<UIMessageBox>();
+    game.Until("UIGuide");
+    guide.CloseGuide();
+    EXPECT_EQ(shown(), 0);
+}
+
+}  // namespace
