@@ -63,7 +63,7 @@ TEST_F(AudioTest, AClipIsHeardToItsEndAndOnPastItOnlyWhenItLoops) {
     AudioSource& music = SourceOf("bgm_battle");
     const float lastSecond = music.Clip()->Length() - 1;
     music.Play(lastSecond);
-    EXPECT_GT(Hear(0.9f), 0.02);
+    EXPECT_GT(Hear(0.9f), 10 * kSilence);
     Hear(0.1f);
     EXPECT_LT(Hear(0.2f), kSilence);
 
@@ -74,7 +74,7 @@ TEST_F(AudioTest, AClipIsHeardToItsEndAndOnPastItOnlyWhenItLoops) {
 
     music.SetLoop(true);
     music.Play(lastSecond);
-    for (int i = 0; i < 20; ++i) EXPECT_GT(Hear(0.05f), 0.01) << i;
+    for (int i = 0; i < 20; ++i) EXPECT_GT(Hear(0.05f), 4 * kSilence) << i;
 }
 
 TEST_F(AudioTest, ThePositionFollowsTheFrameClock) {
