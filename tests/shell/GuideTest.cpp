@@ -1,3 +1,4 @@
+#include "data/rules/ServerHelp.h"
 #include "shell/ShellFixture.h"
 #include "shell/UIUtil.h"
 #include "shell/dialogs/UIAlert.h"
@@ -68,6 +69,21 @@ TEST_F(GuideTest, NeverTrapsThePlayer) {
         mishap();
         EXPECT_TRUE(game.WaitFor([] { return !UIMgr::IsOpen<UIGuide>(); }, 3)) << "when the target " << what;
     }
+}
+
+TEST_F(GuideTest, AnExerciseRefusedAtFullStressLeavesTheWayOutOpen) {
+    guide.SetCurStep(NewGuideType::story3);
+    target->Destroy();
+    EnterHome();
+    ServerHelp::ExerciseAddPress(1000);
+    game.Until("UIGuide");
+    game.Tap("UIHome/BtnExercise");
+    game.Until("UIExercise");
+    game.Until("UIGuide");
+    game.Tap("UIExercise/BtnStart");
+    EXPECT_THAT(TextAt("BoxTips"), testing::HasSubstr("压力过大"));
+    game.Tap("UIExercise/BtnClose");
+    game.Gone("UIExercise");
 }
 
 TEST_F(GuideTest, WithoutATargetEveryTouchPasses) {
