@@ -1,21 +1,12 @@
 #include <CLI/CLI.hpp>
 #include <fstream>
 
-#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "playtest/driver/Script.h"
 
 using namespace engine;
 
 namespace {
-
-int64_t ParseClock(const std::string& text) {
-    DateTime t;
-    if (std::sscanf(text.c_str(), "%d-%d-%dT%d:%d", &t.year, &t.month, &t.day, &t.hour, &t.minute) != 5) {
-        Fail("\"{}\" is not a time such as 2026-05-07T13:30", text);
-    }
-    return Clock::FromLocal(t);
-}
 
 bool Play(const RunOptions& options, const std::string& file) {
     std::ifstream commands(file);
@@ -31,7 +22,7 @@ bool Play(const RunOptions& options, const std::string& file) {
 
 int main(int argc, char** argv) {
     RunOptions options;
-    std::string size = "750x1334", clock = "2026-05-07T13:30", file;
+    std::string size = "750x1334", clock = Driver::kUsualClock, file;
     uint32_t seed = 1;
     bool strict = false, quiet = false;
 
@@ -52,7 +43,7 @@ int main(int argc, char** argv) {
     if (quiet) Log::SetThreshold(Log::Level::Warning);
     try {
         options.screenSize = ParseSize(size);
-        options.virtualClockMs = ParseClock(clock);
+        options.virtualClockMs = Driver::ParseClock(clock);
         options.seed = seed;
         const bool passed = Play(options, file);
         const int errors =

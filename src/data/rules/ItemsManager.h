@@ -12,6 +12,7 @@ public:
         return std::to_string(itemId);
     }
 
+    const ItemMap& Held() const { return Items; }
     int GetAmount(int itemId) const;
     // For an item that was never held, a row of amount 0 that is stored nowhere.
     ItemEntity GetItemById(int itemId, const std::string& playerId) const;

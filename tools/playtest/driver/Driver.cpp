@@ -46,6 +46,14 @@ Driver::Driver(RunOptions runOptions) : options(std::move(runOptions)) {
 
 Driver::~Driver() = default;
 
+int64_t Driver::ParseClock(const std::string& text) {
+    DateTime t;
+    if (std::sscanf(text.c_str(), "%d-%d-%dT%d:%d", &t.year, &t.month, &t.day, &t.hour, &t.minute) != 5) {
+        Fail("\"{}\" is not a time such as 2026-05-07T13:30", text);
+    }
+    return Clock::FromLocal(t);
+}
+
 void Driver::Start() {
     run.emplace(options);
     StartGame();

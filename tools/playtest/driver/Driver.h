@@ -21,6 +21,10 @@ class Window;
 class Driver {
 public:
     static constexpr float kTimeout = 10;
+    static constexpr const char* kUsualClock = "2026-05-07T13:30";
+
+    // From a local time written like that to milliseconds since 1970.
+    static int64_t ParseClock(const std::string& text);
 
     // With no data folder, the save goes to one of its own that is removed afterwards.
     explicit Driver(engine::RunOptions options = {});

@@ -15,6 +15,8 @@ using Line = Script::Line;
 
 float Timeout(Line& line) { return static_cast<float>(line.NumberOr(Driver::kTimeout)); }
 
+Vec2 Pixel(Line& line) { return {static_cast<float>(line.Number()), static_cast<float>(line.Number())}; }
+
 // Two optional numbers in canvas units, as pixels.
 Vec2 Offset(Line& line) {
     const Vec2 units{static_cast<float>(line.NumberOr(0)), static_cast<float>(line.NumberOr(0))};
@@ -110,6 +112,10 @@ const std::vector<Script::Command>& EngineCommands() {
         {"tapuntil", "PATH PATH [SECONDS]", "taps the first, again and again, until the second is shown", TapUntil},
         {"drag", "PATH PATH [DX DY]", "drags the first onto the second", Drag},
         {"swipe", "PATH DX DY", "drags from it by so many units, y upward", Swipe},
+        {"tapat", "X Y", "taps a pixel, counted from the lower left",
+         [](Script& s, Line& l) { return Done([&] { s.driver.Tap(Pixel(l)); }); }},
+        {"dragat", "X Y X Y", "drags from one pixel to another",
+         [](Script& s, Line& l) { return Done([&] { const Vec2 from = Pixel(l); s.driver.Drag(from, Pixel(l)); }); }},
         {"wheel", "PATH NOTCHES", "turns the wheel over it, up when positive", Wheel},
         {"press", "PATH", "puts the finger down on it",
          [](Script& s, Line& l) { return Done([&] { s.driver.Press(s.driver.Aim(l.Word())); }); }},

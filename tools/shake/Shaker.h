@@ -1,0 +1,41 @@
+#pragma once
+
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "playtest/driver/Script.h"
+
+// Plays the game at random. All that it does goes through playtest's commands, so that its record replays it.
+class Shaker {
+public:
+    Shaker(Driver& gameDriver, uint32_t seed) : script(gameDriver), dice(seed) {}
+
+    // Carries out one command, and throws if the game is the worse for it.
+    void Play(const std::string& command);
+    // One tap, drag, piece of typing, wait or restart.
+    void Act();
+    // Heads for the home screen as a lost player would, and throws if it cannot be reached.
+    void GoHome();
+
+    const std::vector<std::string>& Record() const { return record; }
+    const std::set<std::string>& ScreensSeen() const { return screensSeen; }
+
+private:
+    int Between(int least, int most) { return std::uniform_int_distribution(least, most)(dice); }
+    bool Chance(int percent) { return Between(0, 99) < percent; }
+    engine::Vec2 Anywhere();
+    // Mostly on something that answers to a touch.
+    engine::Vec2 Somewhere();
+    void TapAt(engine::Vec2 point);
+    bool TryWayOut();
+    void Check();
+
+    Script script;
+    std::mt19937 dice;
+    std::vector<std::string> record;
+    std::set<std::string> screensSeen;
+    engine::DrawList drawList;
+};
