@@ -14,9 +14,19 @@ using Kestrel::UILevel, Kestrel::UIMgr;
 
 namespace {
 
-constexpr const char* kThingsToType[] = {
-    "", "   ", "小海", "3", "0", "-5", "99999999999999999999", "1.5", "O'Brien\"; DROP TABLE PlayerEntity;--",
-    "<color=#FF0000><b>{:player}", "{0}{}%s", "😀🌊", "一个长得完全放不进任何输入框里面去的名字"};
+constexpr const char* kThingsToType[] = {"",
+                                         "   ",
+                                         "小海",
+                                         "3",
+                                         "0",
+                                         "-5",
+                                         "99999999999999999999",
+                                         "1.5",
+                                         "O'Brien\"; DROP TABLE PlayerEntity;--",
+                                         "<color=#FF0000><b>{:player}",
+                                         "{0}{}%s",
+                                         "😀🌊",
+                                         "一个长得完全放不进任何输入框里面去的名字"};
 
 void CollectTouchable(const Node* node, std::vector<const Node*>& found) {
     if (!node->IsActive() || !node->TakesInput()) return;
@@ -48,7 +58,9 @@ void Shaker::Play(const std::string& command) {
 void Shaker::Check() {
     Painter::PaintScene(drawList, Screen::Size());
     for (const Node* screen : Screens()) screensSeen.insert(screen->Name());
-    if (Log::Written(Log::Level::Unhandled) + Log::Written(Log::Level::Error) > 0) Fail("an error was logged");
+    if (tolerant) return;
+    if (Log::Written(Log::Level::Unhandled) + Log::Written(Log::Level::Error) > 0)
+        Fail("an error was logged");
 
     const UserInfo* player = Kestrel::Module<ModuleLogin>().userInfo;
     if (!player) return;
@@ -108,8 +120,10 @@ void Shaker::Act() {
 }
 
 bool Shaker::TryWayOut() {
-    std::vector<std::string> ways = {"UIPrivacy/BtnAgree", "UILogin/Button", "UIAlert/BtnSure", "UIWorld/BtnOut"};
-    if (const auto screens = Screens(); !screens.empty()) ways.push_back(screens.back()->Name() + "/BtnClose");
+    std::vector<std::string> ways = {"UIPrivacy/BtnAgree", "UILogin/Button", "UIAlert/BtnSure",
+                                     "UIWorld/BtnOut"};
+    if (const auto screens = Screens(); !screens.empty())
+        ways.push_back(screens.back()->Name() + "/BtnClose");
     for (const std::string& way : ways) {
         const Node* node = Driver::Find(way);
         const std::optional<Vec2> point = node ? Driver::Reach(node) : std::nullopt;

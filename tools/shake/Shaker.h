@@ -11,7 +11,8 @@
 // Plays the game at random. All that it does goes through playtest's commands, so that its record replays it.
 class Shaker {
 public:
-    Shaker(Driver& gameDriver, uint32_t seed) : script(gameDriver), dice(seed) {}
+    Shaker(Driver& gameDriver, uint32_t seed, bool toleratesErrors)
+        : script(gameDriver), dice(seed), tolerant(toleratesErrors) {}
 
     // Carries out one command, and throws if the game is the worse for it.
     void Play(const std::string& command);
@@ -35,6 +36,7 @@ private:
 
     Script script;
     std::mt19937 dice;
+    bool tolerant;
     std::vector<std::string> record;
     std::set<std::string> screensSeen;
     engine::DrawList drawList;

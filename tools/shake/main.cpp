@@ -41,15 +41,23 @@ void PrintReplayOnCrash() {
 int main(int argc, char** argv) {
     int actions = 10'000;
     std::string start;
+    bool print = false, tolerant = false;
+    RunOptions options{.virtualClockMs = Driver::ParseClock(Driver::kUsualClock)};
     CLI::App app("Plays Pelzora at random, and prints a script that replays any failure.", "shake");
     app.add_option("--seed", seed, "For the game's random numbers and the player's")->capture_default_str();
     app.add_option("--actions", actions, "How many taps, drags, waits and so on")->capture_default_str();
-    app.add_option("script", start, "A playtest script that makes the save to start from")->check(CLI::ExistingFile);
+    app.add_option("--data", options.dataFolder, "The save; by default a fresh one")->type_name("DIR");
+    app.add_option("--content", options.contentFolder, "The content, if not the built one")->type_name("DIR");
+    app.add_flag("--print", print, "Print the script even when nothing failed");
+    app.add_flag("--tolerant", tolerant, "Play on after error lines, as damaged files call for");
+    app.add_option("script", start, "A playtest script that makes the save to start from")
+        ->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
 
     Log::SetThreshold(Log::Level::Error);
-    Driver driver({.virtualClockMs = Driver::ParseClock(Driver::kUsualClock), .seed = seed});
-    Shaker shaker(driver, seed);
+    options.seed = seed;
+    Driver driver(options);
+    Shaker shaker(driver, seed, tolerant);
     running = &shaker;
     PrintReplayOnCrash();
     try {
@@ -63,8 +71,9 @@ int main(int argc, char** argv) {
         Log::Error("shake: {}", error.what());
         return 1;
     }
+    if (print) PrintReplay();
     running = nullptr;
-    std::printf("%zu commands, on the screens", shaker.Record().size());
+    std::printf("# %zu commands, on the screens", shaker.Record().size());
     for (const std::string& screen : shaker.ScreensSeen()) std::printf(" %s", screen.c_str());
     std::puts("");
 }

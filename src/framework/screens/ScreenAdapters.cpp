@@ -1,5 +1,6 @@
 #include "framework/screens/ScreenAdapters.h"
 
+#include "engine/assets/Binder.h"
 #include "engine/scene/CanvasScaler.h"
 #include "engine/scene/Scene.h"
 
@@ -15,6 +16,9 @@ Vec2 Ratios(const CanvasScaler& scaler) {
 }
 
 }  // namespace
+
+ENGINE_COMPONENT(UIAdapterScreen);
+ENGINE_COMPONENT(BGAdapterScreen);
 
 void UIAdapterScreen::OnCreate() {
     engine::Node* node = GetNode();

@@ -60,7 +60,8 @@ const std::vector<Script::Command>& GameCommands() {
     static const std::vector<Script::Command> commands = {
         {"store", "KEY NUMBER", "sets an integer of the local store, such as NewGuideStep", Store},
         {"give", "ITEM AMOUNT", "gives the player who is logged in an item, by its id", Give},
-        {"finish", "STEP", "finishes the main line up to the step, without rewards, and unlocks the next", Finish},
+        {"finish", "STEP", "finishes the main line up to the step, without rewards, and unlocks the next",
+         Finish},
     };
     return commands;
 }

@@ -1,0 +1,92 @@
+"""Runs the game itself in a real window, on a display of its own, and clicks it with a real mouse."""
+
+import json
+import signal
+import sqlite3
+import subprocess
+import tempfile
+import time
+import unittest
+from contextlib import closing
+from pathlib import Path
+
+from programs import BUILD, ENVIRONMENT, run
+
+WIDTH, HEIGHT = 375, 667
+CLICKS = ["UIPrivacy/BtnChoose", "UIPrivacy/BtnAgree", "UILogin/Button"]
+PATIENCE_SECONDS = 90
+
+
+def places_to_click():
+    """Asks playtest where the buttons are, in pixels from the window's top left."""
+    answers = run("playtest", commands="wait 3\n" + "".join(f"tree {path}\n" for path in CLICKS)).stdout.splitlines()
+    places = [json.loads(answer.removeprefix("ok "))["at"] for answer in answers[1:]]
+    return [(round(WIDTH / 2 + x / 2), round(HEIGHT / 2 - y / 2)) for x, y in places]
+
+
+class WindowTest(unittest.TestCase):
+    def setUp(self):
+        self.data = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        display = subprocess.Popen(["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", f"{WIDTH}x{HEIGHT}x24"],
+                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.addCleanup(display.communicate)
+        self.addCleanup(display.terminate)
+        self.environment = {**ENVIRONMENT, "DISPLAY": ":" + display.stdout.readline().strip(), "WAYLAND_DISPLAY": ""}
+        # The graphics driver keeps memory to the end; the game's own leaks are sought without it.
+        self.environment["ASAN_OPTIONS"] += ":detect_leaks=0"
+
+    def start(self, log):
+        with open(log, "w") as output:
+            game = subprocess.Popen([BUILD / "bin" / "pelzora", "--data", self.data, "--size", f"{WIDTH}x{HEIGHT}"],
+                                    env=self.environment, stderr=output, cwd="/")
+        self.addCleanup(game.wait)
+        self.addCleanup(game.kill)
+        return game
+
+    def xdotool(self, *arguments):
+        return subprocess.run(["xdotool", *map(str, arguments)], env=self.environment, capture_output=True, text=True)
+
+    def wait_for(self, condition, meanwhile=lambda: None):
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        while not condition():
+            self.assertLess(time.monotonic(), deadline, "waited in vain")
+            meanwhile()
+            time.sleep(0.5)
+
+    def click(self, place):
+        self.xdotool("mousemove", *place, "click", 1)
+
+    def has_stored(self, key):
+        try:
+            with closing(sqlite3.connect(f"file:{self.data}/cache/cache.db?immutable=1", uri=True)) as cache:
+                return cache.execute("SELECT 1 FROM recordindextabel WHERE name LIKE ?", (key,)).fetchone() is not None
+        except sqlite3.Error:
+            return False
+
+    def test_a_new_player_clicks_through_to_the_first_story_and_quits(self):
+        tick, agree, start = places_to_click()
+        log = self.data / "log"
+        game = self.start(log)
+        self.wait_for(lambda: self.xdotool("search", "--name", "Pelzora").returncode == 0)
+        self.wait_for(lambda: "iswork is finish" in log.read_text())
+        time.sleep(2)
+        self.wait_for(lambda: self.has_stored("choosePrivacy"), lambda: (self.click(tick), self.click(agree)))
+        self.wait_for(lambda: self.has_stored("%story_01%"), lambda: self.click(start))
+
+        second = self.start(self.data / "second log")
+        self.assertEqual(second.wait(PATIENCE_SECONDS), 1)
+        self.assertRegex((self.data / "second log").read_text(), r"\Apelzora: another copy.*\n\Z")
+
+        game.send_signal(signal.SIGTERM)
+        self.assertEqual(game.wait(PATIENCE_SECONDS), 0, log.read_text())
+        self.assertNotIn("Unhandled error", log.read_text())
+        self.assertIn("BGMVol", (self.data / "preferences.json").read_text())
+
+    def test_without_a_display_it_says_so_in_one_line(self):
+        self.environment["DISPLAY"] = ""
+        self.assertEqual(self.start(self.data / "log").wait(PATIENCE_SECONDS), 1)
+        self.assertRegex((self.data / "log").read_text(), r"\Apelzora: there is no display.*\n\Z")
+
+
+if __name__ == "__main__":
+    unittest.main()
