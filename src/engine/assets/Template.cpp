@@ -83,12 +83,16 @@ void Overlay(Element& base, Element over, int depth) {
     if (over.tag != "Node" && over.tag != "Set" && over.tag != "Style") with += " " + over.tag;
     if (!Trim(with).empty()) base.Set("with", std::string(Trim(with)));
 
-    const bool labelled = over.Find("label");
-    std::string label = over.Take("label");
+    std::optional<std::string> label;
+    if (over.Find("label")) label = over.Take("label");
     for (auto& [name, value] : over.attributes) base.Set(name, std::move(value));
+
+    // The label may be written among the children, or be made here for one of them to change.
+    if (const Element* own = FindChild(over, "Label"); label && own && own->tag == "Set")
+        SetLabel(base, *label, depth);
     const size_t inherited = base.children.size();
     for (Element& child : over.children) AddChild(base, std::move(child), inherited, depth);
-    if (labelled) SetLabel(base, std::move(label), depth);
+    if (label) SetLabel(base, std::move(*label), depth);
 }
 
 // Gives a "Node" whose attribute "with" lists all its components.
