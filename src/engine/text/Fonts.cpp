@@ -13,6 +13,8 @@ namespace engine {
 namespace {
 
 constexpr float kEmojiAdvance = 1.2f;
+// A tab is a fixed indent; there are no tab stops.
+constexpr float kTabAdvance = 0.75f;
 
 // Joiners and variation selectors, which only steer the characters around them.
 bool IsInvisible(char32_t code) {
@@ -55,6 +57,7 @@ bool Fonts::HasGlyph(char32_t code) {
 }
 
 float Fonts::Advance(char32_t code, bool bold) {
+    if (code == U'\t') return kTabAdvance;
     const auto [entry, isNew] = advances.try_emplace(code * 2 + bold, 0.0f);
     if (!isNew || IsInvisible(code)) return entry->second;
 

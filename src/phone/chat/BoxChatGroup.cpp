@@ -8,9 +8,18 @@ void BoxChatGroup::Bind(Binder& bind) {
 }
 
 void BoxChatGroup::AppendMessageCell(const MessageCell& cell, ChatType type) {
+    CreateBubble(cell, type);
+    Scroller()->ScrollToEnd();
+}
+
+void BoxChatGroup::AppendConversation(const PhoneTable<MessageCell>& cells) {
+    for (const auto& [step, cell] : cells) CreateBubble(cell, ChatType::SINGLE);
+    Scroller()->ScrollToEnd();
+}
+
+void BoxChatGroup::CreateBubble(const MessageCell& cell, ChatType type) {
     const TemplatePtr& side = cell.dir == ChatDir::NPC ? leftTemplate : rightTemplate;
     side->Instantiate(Scroller()->Content())->GetComponent<ChatBubble>()->SetData(cell, type);
-    Scroller()->ScrollToEnd();
 }
 
 void BoxChatGroup::ClearUI() {

@@ -89,7 +89,7 @@ void UITopic::ShowHisTory(const TopicData* data) {
     const PhoneManage& store = ServerHelp::GetPhoneManage();
     if (const TopicItem* topic = store.GetTopicById(data->ChatId)) contactId = topic->npcId;
     if (data->Completed != 1) return OnSelectedMsg(data->ChatId);
-    for (const auto& [step, message] : store.GetHistoryTopic(data->Id)) column->AppendMessageCell(message);
+    column->AppendConversation(store.GetHistoryTopic(data->Id));
 }
 
 void UITopic::OnSelectedMsg(int topicId) {
@@ -98,7 +98,7 @@ void UITopic::OnSelectedMsg(int topicId) {
     const TopicStoryCtrl* player = Module<ModulePhone>().GetStoryCtrl(topicId);
     if (!player) return StartTask(ReadFile(topicId));
 
-    for (const auto& [step, message] : player->GetCompMsg()) column->AppendMessageCell(message);
+    column->AppendConversation(player->GetCompMsg());
     OfferWaitingReply();
     if (player->GetIsComplete()) OnTopicEnd();
 }

@@ -11,6 +11,8 @@ class BoxDyna : public PhoneTab {
 protected:
     void Bind(Binder& bind) override;
     void OnCreate() override;
+    void OnEnable() override { Log::Info("cur style = DYNA active = True"); }
+    void OnDisable() override { Log::Info("cur style = DYNA active = False"); }
     void OnChanged() override;
 
 private:

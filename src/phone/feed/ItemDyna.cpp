@@ -112,15 +112,26 @@ void ItemDyna::ShowOptions(const CommentThread::Cells& options) {
     m_OnReply.Invoke(options);
 }
 
+float ItemDyna::GetBoxInfoSizeH() const {
+    const float messageY = mBoxMsg->AnchoredPosition().y;
+    Log::Info("GetBoxInfoSizeH sizeH {}", mBoxMsg->Height());
+    Log::Info("GetBoxInfoSizeH posY {}", messageY);
+    return mBoxMsg->Height() + kButtonStripHeight - messageY;
+}
+
 void ItemDyna::UpdateHeight() {
     engine::Layout::Rebuild(GetNode());
-    float height = mBoxMsg->Height() + kButtonStripHeight - mBoxMsg->AnchoredPosition().y;
+    float height = GetBoxInfoSizeH();
     mBoxInfo->SetHeight(height);
     if (mBoxReply->IsActive()) {
         height += kReplyGap;
         mBoxReply->SetAnchoredY(-height);
         mBoxReply->SetHeight(mBoxGroup->Height() + kReplyPadding);
+        Log::Info("UpdateFitterReply{}", mBoxReply->Height());
+        Log::Info("activeInHierarchy localPosition y{}", height);
         height += mBoxReply->Height();
     }
-    GetNode()->SetSize({kRowWidth, height + kBottomMargin});
+    height += kBottomMargin;
+    Log::Info("activeInHierarchy {}{}", mBoxReply->IsActive(), height);
+    GetNode()->SetSize({kRowWidth, height});
 }

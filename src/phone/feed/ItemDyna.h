@@ -24,6 +24,7 @@ private:
     void OnPraise();
     void AppendCommentCell(const CommentCell& comment);
     void ShowOptions(const CommentThread::Cells& options);
+    float GetBoxInfoSizeH() const;
     void UpdateHeight();
     void Save() const;
     CommentThread Thread() const { return {*mDynamicCell, mSource.lstComments}; }

@@ -1,6 +1,7 @@
 #include "phone/notices/BoxTopTips.h"
 
 #include "data/defs/EventDef.h"
+#include "framework/screens/ScreenAdapters.h"
 #include "phone/notices/ItemMsgTips.h"
 #include "phone/notices/ItemVoiceTips.h"
 
@@ -13,8 +14,9 @@ void BoxTopTips::Bind(Binder& bind) {
     bind("ItemVoiceTips", voiceTemplate);
 }
 
-// It listens from the moment it exists, because the first unlock check follows in the same frame.
 void BoxTopTips::OnCreate() {
+    GetNode()->Get("Content")->AddComponent<Kestrel::UIAdapterScreen>();
+    // It listens from the moment it exists, because the first unlock check follows in the same frame.
     EventMgr::On(EventDef::MessageEventStart, this, &BoxTopTips::AddMsgTips);
     EventMgr::On(EventDef::VoiceEventStart, this, &BoxTopTips::AddVoiceTips);
 }

@@ -5,6 +5,8 @@
 #include "data/rules/MainLineManage.h"
 #include "data/rules/PlayerManage.h"
 #include "data/rules/ServerHelp.h"
+#include "data/rules/TalentRules.h"
+#include "data/rules/WeightManage.h"
 #include "data/util/GameUtil.h"
 #include "framework/core/ModuleMgr.h"
 #include "framework/events/EventMgr.h"
@@ -54,6 +56,21 @@ std::string Finish(Script&, Script::Line& line) {
     return "";
 }
 
+std::string Level(Script&, Script::Line& line) {
+    const int talent = Integer(line);
+    const int level = Integer(line);
+    const std::string playerId = ServerHelp::CurrentPlayerId();
+    if (playerId.empty()) engine::Fail("nobody is logged in");
+    WeightManage& talents = ServerHelp::GetWeightManage();
+    const TalentEntity& row = talents.GetTalentEntityById(talent, playerId);
+    while (row.lv < level) {
+        const auto step = TalentRules::GetStep(talent, row.lv);
+        if (!step) engine::Fail("talent {} has no level {}", talent, level);
+        talents.AddTalentExp(talent, step->exp - row.exp, playerId);
+    }
+    return "";
+}
+
 }  // namespace
 
 const std::vector<Script::Command>& GameCommands() {
@@ -62,6 +79,7 @@ const std::vector<Script::Command>& GameCommands() {
         {"give", "ITEM AMOUNT", "gives the player who is logged in an item, by its id", Give},
         {"finish", "STEP", "finishes the main line up to the step, without rewards, and unlocks the next",
          Finish},
+        {"level", "TALENT LEVEL", "raises a talent of the player, by its id, to the level", Level},
     };
     return commands;
 }
