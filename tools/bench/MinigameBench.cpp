@@ -22,9 +22,13 @@ void TimeFrames(benchmark::State& state, Driver& game) {
 
 // Opens the creation game on its largest shape, with plenty of each of the parts.
 void OpenLargestShape(TestMinigame& game) {
-    const auto cellCount = [](const CfgCreateGameItem& level) { return std::ranges::count(level.Subject, '-'); };
-    game.Row<CfgCreateGame>(1).Subject = std::ranges::max(Config::GetDataInfo<CfgCreateGame>(), {}, cellCount).Subject;
-    for (const auto& part : Config::GetDataInfo<CfgLegoPart>()) ServerHelp::AddItem(part.ID, 999, ServerHelp::CurrentPlayerId());
+    const auto cellCount = [](const CfgCreateGameItem& level) {
+        return std::ranges::count(level.Subject, '-');
+    };
+    game.Row<CfgCreateGame>(1).Subject =
+        std::ranges::max(Config::GetDataInfo<CfgCreateGame>(), {}, cellCount).Subject;
+    for (const auto& part : Config::GetDataInfo<CfgLegoPart>())
+        ServerHelp::AddItem(part.ID, 999, ServerHelp::CurrentPlayerId());
     game.Play("tap BtnCreation \n until UICreation \n wait 1");
 }
 

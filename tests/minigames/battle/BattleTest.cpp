@@ -76,7 +76,7 @@ TEST_F(Battle, SlotCardsSwapOnlyWhenDroppedNearAnotherSlot) {
     game.Play(R"(
         tap BtnRecommend
         wait 0.3
-        swipe MiddleCenter/BoxBattleItem 432 -90)");
+        swipe MiddleCenter/BoxBattleItem 432 -110)");
     EXPECT_THAT(battle().GetUsedItemIds(), ElementsAre(6001, 6002, 6003, 6004, 0));
     game.Play("swipe MiddleCenter/BoxBattleItem[3] 432 -60");
     EXPECT_THAT(battle().GetUsedItemIds(), ElementsAre(6004, 6002, 6003, 6001, 0));
@@ -122,7 +122,7 @@ TEST_F(Battle, EveryCardIsThrownOnceAndALostEnemyDoesNotHauntTheNextBattle) {
     for (int i = 0; i < 7; ++i) game.Tap("btnAuto");
     game.Until("UIBattleFailure");
     EXPECT_EQ(throws.Take().size(), 8u);
-    game.Play("tap UIBattleFailure/TxtHint \n gone UIBattleStart \n wait 4");
+    game.Play("tap UIBattleFailure/Mask \n gone UIBattleStart \n wait 4");
     EXPECT_EQ(Paid(), 1);
 
     SetFight(0, "5", "1", "a");
@@ -190,7 +190,7 @@ TEST_F(Battle, TheRewardDialogCentresAFewRewardsAndShowsTheNextOfTheQueue) {
     EXPECT_EQ(list->AnchoredPosition().x, (list->Width() - 120) / 2);
     game.Play(R"(
         sprite Image_04 hdwz
-        tap UIBattleSuccess/TxtHint
+        tap UIBattleSuccess/Mask
         expect UIBattleSuccess/TxtAccount 8)");
     EXPECT_EQ(list->AnchoredPosition().x, 0);
     game.Play("tap UIBattleSuccess/BoxItem \n gone UIBattleSuccess");
