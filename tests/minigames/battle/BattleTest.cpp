@@ -193,6 +193,6 @@ TEST_F(Battle, TheRewardDialogCentresAFewRewardsAndShowsTheNextOfTheQueue) {
         tap UIBattleSuccess/Mask
         expect UIBattleSuccess/TxtAccount 8)");
     EXPECT_EQ(list->AnchoredPosition().x, 0);
-    game.Play("tap UIBattleSuccess/BoxItem \n gone UIBattleSuccess");
+    game.Play("tap UIBattleSuccess/ScrollRect \n gone UIBattleSuccess");
     EXPECT_EQ(Paid(), 0);
 }
