@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <csignal>
 #include <map>
 #include <utility>
 
@@ -93,6 +94,12 @@ std::future<HttpResponse> WebWorker::Send(const std::string& url, const std::opt
 }
 
 void WebWorker::Run(std::stop_token stop) {
+    // A server that hangs up in the middle of a TLS write would otherwise end the program.
+    sigset_t brokenPipe;
+    sigemptyset(&brokenPipe);
+    sigaddset(&brokenPipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &brokenPipe, nullptr);
+
     constexpr int kLongestSleepMs = 60'000;
     std::map<CURL*, std::unique_ptr<Transfer>> running;
     while (!stop.stop_requested()) {

@@ -2,6 +2,9 @@
 
 #include "framework/core/StageMgr.h"
 
+// The place of a second platform's kit, which no build has.
+class ByteDanceSdk {};
+
 // Shows the login screen while the shared bundles and the tables load.
 class StageLogin : public Kestrel::StageBase {
 public:
@@ -12,4 +15,6 @@ public:
 
 private:
     void OnBundlesLoaded();
+
+    ByteDanceSdk byteDanceSdk;
 };

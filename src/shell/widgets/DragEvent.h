@@ -16,6 +16,10 @@ public:
     Handler dragHandler;
     Handler endDragHandle;
 
+    void SetBeginDragHandler(Handler handler) { beginDragHandler = std::move(handler); }
+    void SetDragHandler(Handler handler) { dragHandler = std::move(handler); }
+    void SetEndDragHandler(Handler handler) { endDragHandle = std::move(handler); }
+
     void OnBeginDrag(const engine::PointerEvent& event) override;
     void OnDrag(const engine::PointerEvent& event) override;
     void OnEndDrag(const engine::PointerEvent& event) override;
