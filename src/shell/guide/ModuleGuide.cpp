@@ -49,10 +49,12 @@ void ModuleGuide::PlayFirstMainline() {
         UIMgr::Open<UIBattleCostTips>(row);
         return;
     }
-    const StoryParam story{row->Data, [this, row] {
-                               ServerHelp::CompleteMainline(row->ID, Module<ModuleLogin>().userInfo->ID);
-                               SetCurStep(CurStep() + 1);
-                               UIMgr::Open<UIWorld>();
-                           }};
-    UIMgr::Open<UIStoryPlay>(story);
+    const auto onStoryEnd = [this, row] {
+        // Asked for first, or the map would cover the reward and the popup queue would wait on it for good.
+        // It opens only in a later frame, and so finds the main line completed all the same.
+        UIMgr::Open<UIWorld>();
+        ServerHelp::CompleteMainline(row->ID, Module<ModuleLogin>().userInfo->ID);
+        SetCurStep(CurStep() + 1);
+    };
+    UIMgr::Open<UIStoryPlay>(StoryParam{row->Data, onStoryEnd});
 }
