@@ -78,7 +78,7 @@ void ExerciseProgram::PrepareEntry() {
 
 void ExerciseProgram::IntoAnim() {
     isShow = true;
-    cg->SetAnchoredX(GetNode()->AnchoredPosition().x >= kRightColumnX ? kSlideDistance : -kSlideDistance);
+    cg->SetAnchoredX(GetNode()->LocalPosition().x >= kRightColumnX ? kSlideDistance : -kSlideDistance);
     slide = Tween::Sequence(this).MoveX(cg, 0, static_cast<float>(itemId) * kSlideSecondsPerId);
 }
 
