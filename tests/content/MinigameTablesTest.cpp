@@ -44,6 +44,7 @@ TEST_F(MinigameTables, EveryFightHasWholeEnemiesAndEveryWorkAnItem) {
 TEST_F(MinigameTables, EveryExerciseCanBePlayedAndGraded) {
     ForEachRow<CfgSportEvent>([](const CfgSportEventItem& sport, const Where& where) {
         where.Sprite("uiexercise", sport.Icon);
+        where.Sprite("uiexercise", sport.Icon + "_scene");
         std::vector<std::string> frames;
         StringUtil::StrToArr(sport.Animation, frames, 1);
         where.Expect(frames.size() > 1, "its figure does not move");

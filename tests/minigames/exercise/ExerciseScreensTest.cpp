@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "data/config/Tables.h"
+#include "data/defs/GameDef.h"
+#include "data/rules/PlayerManage.h"
+#include "data/rules/ServerHelp.h"
+#include "hub/goods/ModuleGoods.h"
+#include "hub/talent/ModuleTalent.h"
+#include "minigames/exercise/UIExerciseDetail.h"
+#include "playtest/driver/Script.h"
+#include "shell/login/ModuleLogin.h"
+
+namespace {
+
+constexpr int kTowel = 9001, kShoes = 9002;
+
+// The game at its exercise list, with one short exercise on it.
+struct ExerciseScreens : testing::Test, Driver {
+    ExerciseScreens() {
+        Do("home");
+        Kestrel::Config::LoadTable("CfgSportEvent", R"({"DataInfo": [
+            {"ID": 1, "EnergyCost": 10, "AddTalentValue": "3,30,|4,13,|", "PresValue": 20, "Icon": "sport_1",
+             "Animation": "sport_1_1,sport_1_2,sport_1_3,"},
+            {"ID": 2, "AddTalentValue": "3,1,|", "Condition": "7,2,|", "Icon": "sport_2"}]})");
+        Kestrel::Config::LoadTable("CfgDDRQuestRule", R"({"DataInfo": [{"ID": 4, "Min": 3, "Max": 3}]})");
+        Kestrel::Config::LoadTable("CfgDDREvaluate",
+                                   R"({"DataInfo": [{"ID": 1, "Evaluate": 1, "Min": 6, "Max": 6}]})");
+        Tap("BtnExercise");
+        Wait(1);
+    }
+
+    void Do(std::string_view command) { Script(*this).Execute(command); }
+
+    void Start(const char* button) {
+        Tap("box0/BtnStart");
+        Tap(button);
+        Until("GameImg");
+    }
+
+    void Answer(int arrow) {
+        const std::map<std::string, std::string> keys = {{"duanlian_btn_08", "UpBtn"},
+                                                         {"duanlian_btn_09", "RightBtn"},
+                                                         {"duanlian_btn_06", "DownBtn"},
+                                                         {"duanlian_btn_07", "LeftBtn"}};
+        Tap(keys.at(Find(fmt::format("title_{}", arrow))->GetComponent<Image>()->GetSprite()->Name()));
+    }
+
+    void Finish() { Until("Settlement", 40); }
+
+    static std::string Shown(const std::string& name) { return TextOf(Find("UIExercisePlay/" + name)); }
+    static const UserInfo& Player() { return *Module<ModuleLogin>().userInfo; }
+    static int Exp(int talent) { return Module<ModuleTalent>().GetTalentEntityById(talent).exp; }
+};
+
+TEST_F(ExerciseScreens, APerfectGamePaysOnceAndItsVideoAddsHalfOnce) {
+    const int energy = Player().SportEnergy, stress = Player().StressValue;
+    Start("BtnManual");
+    EXPECT_EQ(Player().SportEnergy, energy - 10);
+    for (const int arrow : {1, 2, 3}) {
+        EXPECT_EQ(Find(fmt::format("title_{}", arrow))->LocalPosition().x, 130 * (arrow - 2));
+        Answer(arrow);
+        EXPECT_TRUE(Find(fmt::format("title_{}/result", arrow)));
+    }
+    EXPECT_EQ(Shown("TxtDigit"), "3");
+
+    Finish();
+    EXPECT_TRUE(Find("Effect_pingjia_wanmei"));
+    EXPECT_EQ(Shown("PhysicalStrengthExp"), "+36");
+    EXPECT_EQ(Shown("ShapingExp"), "+0");
+    EXPECT_EQ(Player().StressValue, stress + 19);
+
+    Tap("BtnVideo");
+    Tap("UIAdvertPlaceholder/BtnClose");
+    Wait(1.5f);
+    Tap(Middle(Find("BtnVideo")));
+    Wait(1);
+    EXPECT_FALSE(Find("UIAdvertPlaceholder"));
+    EXPECT_EQ(Shown("PhysicalStrengthExp"), "+54");
+    EXPECT_EQ(Shown("WillExp"), "+22");
+    EXPECT_EQ(Exp(TalentId::Tineng), 54);
+
+    Tap("UIExercisePlay/BtnClose");
+    Gone("UIExercisePlay");
+    const int need = Module<ModuleTalent>().GetExpByUpLv(TalentId::Yili, 1);
+    EXPECT_EQ(TextOf(Find("WillExp")), fmt::format("22/{}", need));
+    EXPECT_FLOAT_EQ(Find("WillImg")->Width(), static_cast<float>(2200 / need) * 2.45f);
+}
+
+TEST_F(ExerciseScreens, AScoreWithoutAGradeGivesOnlyStress) {
+    const int stress = Player().StressValue;
+    Start("BtnManual");
+    Finish();
+    EXPECT_EQ(Find("EvaluateImg")->ChildCount(), 0);
+    EXPECT_EQ(Exp(TalentId::Tineng), 0);
+    EXPECT_GT(Player().StressValue, stress);
+}
+
+TEST_F(ExerciseScreens, AHelpItemIsSpentOnTheResultAndOnlyWhenChosen) {
+    Do(fmt::format("give {} 1", kTowel));
+    Do(fmt::format("give {} 1", kShoes));
+    Tap("box0/BtnStart");
+    for (const char* item : {"\"柔软毛巾\"", "\"柔软毛巾\""}) Tap(item);
+    EXPECT_FALSE(Find("ImgChoose"));
+    Tap("\"轻风跑鞋\"");
+    Tap("BtnAutomatic");
+    Finish();
+
+    EXPECT_TRUE(Find("Effect_pingjia_youxiu"));
+    EXPECT_EQ(Exp(TalentId::Tineng), 39);
+    EXPECT_EQ(Exp(TalentId::Yili), 13);
+    EXPECT_EQ(Module<ModuleGoods>().GetAmount(kShoes), 0);
+    EXPECT_EQ(Module<ModuleGoods>().GetAmount(kTowel), 1);
+}
+
+TEST_F(ExerciseScreens, QuittingGivesNothingAndTheNextGameStartsAfresh) {
+    const int stress = Player().StressValue;
+    Start("BtnManual");
+    Answer(1);
+    Tap("UIExercisePlay/BtnClose");
+    Tap("UIAlert/BtnSure");
+    Gone("UIExercisePlay");
+    EXPECT_EQ(Exp(TalentId::Tineng), 0);
+    EXPECT_EQ(Player().StressValue, stress);
+
+    Start("BtnManual");
+    EXPECT_EQ(Shown("TxtDigit"), "0");
+    EXPECT_FALSE(Find("title_1/result"));
+
+    std::set<std::string> pictures;
+    for (int frame = 0; frame < 40; ++frame) {
+        for (const Node* picture : Find("PeopleAnim")->Children()) {
+            if (picture->IsShown()) pictures.insert(picture->GetComponent<Image>()->GetSprite()->Name());
+        }
+        Frames();
+    }
+    EXPECT_EQ(pictures, (std::set<std::string>{"sport_1_1", "sport_1_2", "sport_1_3"}));
+}
+
+TEST_F(ExerciseScreens, ASecondTapOnTheStartButtonPaysNothing) {
+    const int energy = Player().SportEnergy;
+    Tap("box0/BtnStart");
+    const Ref<Button> start = Until("BtnManual")->GetComponent<Button>();
+    start->onClick.Invoke();
+    start->onClick.Invoke();
+    EXPECT_EQ(Player().SportEnergy, energy - 10);
+}
+
+TEST_F(ExerciseScreens, ALevelGainedInPlayUnlocksTheCellBehindIt) {
+    Module<ModuleTalent>().AddTalentExp(
+        TalentId::Tineng, Module<ModuleTalent>().GetExpByUpLv(TalentId::Tineng, 1) - 1, Player().ID);
+    EXPECT_FALSE(Find("box1/BtnStart"));
+    Start("BtnAutomatic");
+    Finish();
+    Tap("BtnDone");
+    EXPECT_TRUE(Find("box1/BtnStart"));
+}
+
+TEST_F(ExerciseScreens, NothingStartsWithoutEnergyOrSoundRowsOrUnderFullStress) {
+    ServerHelp::AddItem(ItemId::SportEnergy, 9 - Player().SportEnergy, Player().ID);
+    ServerHelp::GetPlayerManage().UpdateUserInfo();
+    Tap("box0/BtnStart");
+    Tap("BtnManual");
+    Tap("UIGetItemWay/BtnClose");
+
+    Log::Capture log;
+    Kestrel::Config::LoadTable("CfgDDRQuestRule", R"({"DataInfo": []})");
+    Tap("BtnAutomatic");
+    Tap("UIExerciseDetail/BtnClose");
+    UIMgr::Open<UIExerciseDetail>(77);
+    Gone("UIExerciseDetail");
+    EXPECT_EQ(log.Count(Log::Level::Error), 2);
+
+    ServerHelp::ExerciseAddPress(Module<ModuleLogin>().GetMaxStressVal());
+    Tap("box0/BtnStart");
+    Until("\"当前压力过大，试着放松一下缓解压力。\"");
+    Wait(1);
+    EXPECT_FALSE(Find("UIExerciseDetail"));
+    EXPECT_FALSE(Find("UIExercisePlay"));
+    EXPECT_EQ(Player().SportEnergy, 9);
+}
+
+}  // namespace
