@@ -2,6 +2,7 @@
 
 from ..shapes import at, svg
 from . import face
+from .people import PEOPLE
 from .poses import POSES
 from .puppet import Joint, Layer, Puppet
 
@@ -64,6 +65,8 @@ def _layer_drives(name):
     if feature in FEATURES:
         blinks = feature == "eyes" and kind not in _SHUT_EYES
         return [_shown_for(feature, [kind])] + [_drive("EyeOpen", "Opacity", (0.3, 0), (0.31, 1))] * blinks
+    if name.endswith("forearm"):  # a hand swung outward turns its thumb up
+        return [_drive(TURNED_BY[name], "ScaleX", (-40, -1), (-40, 1))]
     if name == "front_hair":
         return [_drive("Turn", "X", (-1, -3), (1, 3)), _drive("Nod", "Y", (-1, 2), (1, -2))]
     return []
@@ -105,12 +108,13 @@ def _pack(layers):
     return rects, bottom
 
 
-def _parameters():
+def _parameters(key):
     def parameter(name, low, high, default=0, idle=None):
         return {"Id": name, "Min": low, "Max": high, "Default": default, **({"Idle": idle} if idle else {})}
 
     blinks = [0, 1]
-    for time in (2.2, 5.6, 5.95):
+    first = 1.2 + 0.4 * list(PEOPLE).index(key)  # two people on stage must not blink in step
+    for time in (first, first + 3.4, first + 3.75):
         blinks += [0, time, 1, 0, time + 0.07, 0, 2, time + 0.12, 0, 0, time + 0.22, 1]
     return [
         *(parameter(name, -180, 180) for name in TURNED_BY.values()),
@@ -147,7 +151,8 @@ def build(key):
         x, y, _, _ = rects[layer.svg]
         cells[layer.svg] = at(x - left * SCALE, y - top * SCALE, layer.svg, scale=SCALE)
         top -= joints["eyes"].y if layer.joint == "eyes" else 0
-        image = {"Texture": 0, "Rect": list(rects[layer.svg]), "Pivot": [round(-left * SCALE, 2), round(-top * SCALE, 2)]}
+        pivot = [round(-left * SCALE, 2), round(-top * SCALE, 2)]
+        image = {"Texture": 0, "Rect": list(rects[layer.svg]), "Pivot": pivot}
         parts.append({"Id": layer.name + "_image", "Parent": layer.joint, "Image": image,
                       "Drives": _layer_drives(layer.name)})
-    return svg(TEXTURE_WIDTH, height, cells.values()), {"Parameters": _parameters(), "Parts": parts}
+    return svg(TEXTURE_WIDTH, height, cells.values()), {"Parameters": _parameters(key), "Parts": parts}
