@@ -4,6 +4,7 @@
 #include "engine/render/Painter.h"
 #include "engine/scene/Scene.h"
 #include "playtest/driver/Script.h"
+#include "support/game/EnterHome.h"
 
 namespace {
 
@@ -11,8 +12,9 @@ namespace {
 void ExerciseInPlay(benchmark::State& state) {
     const engine::Log::Capture quiet;
     Driver driver;
+    EnterHome(driver);
     for (const char* command :
-         {"home", "tap BtnExercise", "tap box0/BtnStart", "tap BtnAutomatic", "until GameImg"}) {
+         {"tap BtnExercise", "tap box0/BtnStart", "tap BtnAutomatic", "until GameImg"}) {
         Script(driver).Execute(command);
     }
     engine::DrawList list;

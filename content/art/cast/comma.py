@@ -13,13 +13,15 @@ def _head(awake):
     ear = shape("M20,-42Q40,-68 56,-70Q66,-46 58,-18Z", FUR[0]) + shape("M36,-42L52,-58Q56,-44 53,-32Z", "#FFB3B8", 0)
     skull = "M0,-48C40,-48 66,-26 68,8C70,38 38,48 0,48C-38,48 -70,38 -68,8C-66,-26 -40,-48 0,-48Z"
     markings = (oval(0, 36, 36, 24, BIB) + line("M0,-48V-26", 7, STRIPE)
-                + both(line("M16,-48L14,-31M70,-4L55,-1M70,10L58,10", 6, STRIPE), blush(43, 22, 15, 10, "#FF7F92", 0.6)))
+                + both(line("M16,-48L14,-31M70,-4L55,-1M70,10L58,10", 6, STRIPE),
+                       blush(43, 22, 15, 10, "#FF7F92", 0.6)))
     if awake:
         eyes = "".join(oval(x, 4, 10, 12.5, ("#3B2620", "#7A5A2A")) + oval(x - 3, -1, 4, 4.4, "#FFFFFF")
                        + oval(x + 4, 9, 1.8, 1.8, "#FFFFFF") for x in (-28, 28))
     else:
         eyes = both(line("M18,8Q28,-3 39,8", 4))
-    muzzle = shape("M-5,15H5L0,21Z", "#F58A96", 2) + both(line("M0,21Q2,31 12,26", 2.6), line("M58,20l24,-2M57,28l21,6", 2))
+    whiskers = line("M58,20l24,-2M57,28l21,6", 2)
+    muzzle = shape("M-5,15H5L0,21Z", "#F58A96", 2) + both(line("M0,21Q2,31 12,26", 2.6), whiskers)
     return both(ear) + cloth(skull, FUR, markings) + eyes + muzzle
 
 

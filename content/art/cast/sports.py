@@ -127,8 +127,8 @@ def cycle(phase):
     basket = cloth("M118,-262H212L202,-196H128Z", "#E5B877", line("M110,-240H220M110,-218H220M148,-270V-190"
                                                                   "M182,-270V-190", 2.4, "#B9773F"))
     return (shadow(0, -4, 240, 18) + _speed_lines(phase) + _wheel(-136, phase) + _wheel(148, phase) + frame
-            + at(0, 0, flowers) + basket + bar + oval(-62, -204, 44, 13, "#A5623F", 3.2) + oval(*crank, 20, 20, BUTTER, 3)
-            + puppet.draw("cheer"))
+            + at(0, 0, flowers) + basket + bar + oval(-62, -204, 44, 13, "#A5623F", 3.2)
+            + oval(*crank, 20, 20, BUTTER, 3) + puppet.draw("cheer"))
 
 
 def swim(phase):
@@ -147,7 +147,8 @@ def swim(phase):
 
 
 def _glove():
-    return at(0, limbs.FOREARM + 20, oval(-22, -2, 11, 14, "#E8503F", 3.2), oval(0, 4, 27, 29, ("#FF7B66", "#E8503F"), 3.4),
+    return at(0, limbs.FOREARM + 20, oval(-22, -2, 11, 14, "#E8503F", 3.2),
+              oval(0, 4, 27, 29, ("#FF7B66", "#E8503F"), 3.4),
               shape("M-19,-32H19V-18H-19Z", WHITE, 3), line("M12,16q6,-6 6,-14", 4, WHITE, 0.6))
 
 

@@ -83,8 +83,9 @@ def beach():
 
 
 def playground():
-    return [sky(DAY, (640, 330)), sea(720), at(590, 700, cottage(ROSE), scale=1.2), at(170, 692, cottage(SKY, storeys=2)),
-            lawn(), at(20, 790, tree(fruit=PEACH), scale=3), at(735, 800, tree(), scale=3.1),
+    return [sky(DAY, (640, 330)), sea(720), at(590, 700, cottage(ROSE), scale=1.2),
+            at(170, 692, cottage(SKY, storeys=2)), lawn(), at(20, 790, tree(fruit=PEACH), scale=3),
+            at(735, 800, tree(), scale=3.1),
             bunting(60, 480, 700, 480, 60, 13, 26), at(640, 800, bush(bloom=ROSE), scale=1.5)]
 
 
@@ -101,7 +102,8 @@ def coast_road():
             path("M0 750Q375 720 750 750V1334H0Z", linear("#B4DF96", "#8CC777")), at(-4, 776, fence(21), scale=2.3),
             [at(x, 792, bush(bloom=bloom), scale=1.4) for x, bloom in ((40, ROSE), (130, WHITE), (700, BUTTER))],
             rect(-5, 800, 760, 250, linear("#CFC4C4", "#BDB0B4")), rect(0, 806, 750, 8, PAPER), dashes,
-            rect(0, 1036, 750, 8, PAPER), [at(20 + i * 59, 1100 + i * 83 % 200, flower(), scale=1.8) for i in range(13)]]
+            rect(0, 1036, 750, 8, PAPER),
+            [at(20 + i * 59, 1100 + i * 83 % 200, flower(), scale=1.8) for i in range(13)]]
 
 
 def bay():

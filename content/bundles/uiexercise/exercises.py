@@ -30,7 +30,8 @@ FIGURE_SCALE = 0.74
 
 def icon(place, drawing):
     view = at(150, 208, at(-375, -890, place), at(0, 0, drawing, scale=FIGURE_SCALE), scale=0.415)
-    return svg(300, 230, group(view, clip_path=clip(rect(2, 2, 296, 226, WHITE, 20))), rect(2, 2, 296, 226, r=20, line=3))
+    return svg(300, 230, group(view, clip_path=clip(rect(2, 2, 296, 226, WHITE, 20))),
+               rect(2, 2, 296, 226, r=20, line=3))
 
 
 def pictures():
@@ -38,4 +39,5 @@ def pictures():
         yield f"sport_{number}", icon(place(), movement(icon_phase))
         yield f"sport_{number}_scene", svg(750, 1334, place())
         for frame, phase in enumerate(phases, 1):
-            yield f"sport_{number}_{frame}", svg(520, 570, at(260, 510, movement(phase), scale=FIGURE_SCALE), scale=1.25)
+            drawing = at(260, 510, movement(phase), scale=FIGURE_SCALE)
+            yield f"sport_{number}_{frame}", svg(520, 570, drawing, scale=1.25)

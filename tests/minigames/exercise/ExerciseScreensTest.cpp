@@ -11,6 +11,7 @@
 #include "minigames/exercise/UIExerciseDetail.h"
 #include "playtest/driver/Script.h"
 #include "shell/login/ModuleLogin.h"
+#include "support/game/EnterHome.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr int kTowel = 9001, kShoes = 9002;
 // The game at its exercise list, with one short exercise on it.
 struct ExerciseScreens : testing::Test, Driver {
     ExerciseScreens() {
-        Do("home");
+        EnterHome(*this);
         Kestrel::Config::LoadTable("CfgSportEvent", R"({"DataInfo": [
             {"ID": 1, "EnergyCost": 10, "AddTalentValue": "3,30,|4,13,|", "PresValue": 20, "Icon": "sport_1",
              "Animation": "sport_1_1,sport_1_2,sport_1_3,"},

@@ -8,7 +8,8 @@ from art.cast.rig import SCALE
 
 WIDTH, TALL = 520, 780
 
-USUAL = {"normal": Pose(tilt=-2), "smile": "wave", "sad": "droop", "surprise": "startle", "angry": "hips", "shy": "hold"}
+USUAL = {"normal": Pose(tilt=-2), "smile": "wave", "sad": "droop", "surprise": "startle",
+         "angry": "hips", "shy": "hold"}
 CARRYING = Pose(right_arm=(10, -112), tilt=-2)
 OWN = {
     "heroine": {"normal": POSES["clasp"]._replace(tilt=2)},
