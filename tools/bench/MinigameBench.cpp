@@ -45,6 +45,15 @@ void BattleSceneInAutomaticPlay(benchmark::State& state) {
 }
 BENCHMARK(BattleSceneInAutomaticPlay)->Iterations(2000)->Unit(benchmark::kMillisecond);
 
+// The frames fit within one game.
+void ExerciseInAutomaticPlay(benchmark::State& state) {
+    TestMinigame game;
+    game.Play("tap BtnExercise \n tap box0/BtnStart \n tap BtnAutomatic \n until GameImg");
+    TimeFrames(state, game);
+    if (!Driver::Find("GameImg")) state.SkipWithError("the game ended before the measuring did");
+}
+BENCHMARK(ExerciseInAutomaticPlay)->Iterations(1500)->Unit(benchmark::kMillisecond);
+
 // The smallest parts come first in the list, so the shape is covered with as many pictures as it can be.
 void LargestShapeFilled(benchmark::State& state) {
     TestMinigame game;

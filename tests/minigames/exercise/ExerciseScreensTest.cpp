@@ -6,33 +6,31 @@
 #include "data/defs/GameDef.h"
 #include "data/rules/PlayerManage.h"
 #include "data/rules/ServerHelp.h"
-#include "hub/goods/ModuleGoods.h"
 #include "hub/talent/ModuleTalent.h"
 #include "minigames/exercise/UIExerciseDetail.h"
-#include "playtest/driver/Script.h"
 #include "shell/login/ModuleLogin.h"
-#include "support/game/EnterHome.h"
+#include "support/game/TestMinigame.h"
 
 namespace {
 
+using namespace StaticConfig;
+
 constexpr int kTowel = 9001, kShoes = 9002;
 
-// The game at its exercise list, with one short exercise on it.
-struct ExerciseScreens : testing::Test, Driver {
+// The game at its exercise list. Every round has three arrows, and only one whole round earns a grade.
+struct ExerciseScreens : testing::Test, TestMinigame {
     ExerciseScreens() {
-        EnterHome(*this);
-        Kestrel::Config::LoadTable("CfgSportEvent", R"({"DataInfo": [
-            {"ID": 1, "EnergyCost": 10, "AddTalentValue": "3,30,|4,13,|", "PresValue": 20, "Icon": "sport_1",
-             "Animation": "sport_1_1,sport_1_2,sport_1_3,"},
-            {"ID": 2, "AddTalentValue": "3,1,|", "Condition": "7,2,|", "Icon": "sport_2"}]})");
-        Kestrel::Config::LoadTable("CfgDDRQuestRule", R"({"DataInfo": [{"ID": 4, "Min": 3, "Max": 3}]})");
-        Kestrel::Config::LoadTable("CfgDDREvaluate",
-                                   R"({"DataInfo": [{"ID": 1, "Evaluate": 1, "Min": 6, "Max": 6}]})");
-        Tap("BtnExercise");
-        Wait(1);
+        auto& sport = Row<CfgSportEvent>(1);
+        sport.EnergyCost = 10;
+        sport.AddTalentValue = "3,30,|4,13,|";
+        sport.PresValue = 20;
+        sport.Animation = "sport_1_1,sport_1_2,sport_1_3,";
+        Row<CfgSportEvent>(2).Condition = "7,2,|";
+        Row<CfgDDRQuestRule>(4).Min = Row<CfgDDRQuestRule>(4).Max = 3;
+        Row<CfgDDREvaluate>(1).Min = 6;
+        Row<CfgDDREvaluate>(3).Max = -1;
+        Play("tap BtnExercise \n wait 1");
     }
-
-    void Do(std::string_view command) { Script(*this).Execute(command); }
 
     void Start(const char* button) {
         Tap("box0/BtnStart");
@@ -99,8 +97,8 @@ TEST_F(ExerciseScreens, AScoreWithoutAGradeGivesOnlyStress) {
 }
 
 TEST_F(ExerciseScreens, AHelpItemIsSpentOnTheResultAndOnlyWhenChosen) {
-    Do(fmt::format("give {} 1", kTowel));
-    Do(fmt::format("give {} 1", kShoes));
+    Play(fmt::format("give {} 1", kTowel));
+    Play(fmt::format("give {} 1", kShoes));
     Tap("box0/BtnStart");
     for (const char* item : {"\"柔软毛巾\"", "\"柔软毛巾\""}) Tap(item);
     EXPECT_FALSE(Find("ImgChoose"));
@@ -111,8 +109,8 @@ TEST_F(ExerciseScreens, AHelpItemIsSpentOnTheResultAndOnlyWhenChosen) {
     EXPECT_TRUE(Find("Effect_pingjia_youxiu"));
     EXPECT_EQ(Exp(TalentId::Tineng), 39);
     EXPECT_EQ(Exp(TalentId::Yili), 13);
-    EXPECT_EQ(Module<ModuleGoods>().GetAmount(kShoes), 0);
-    EXPECT_EQ(Module<ModuleGoods>().GetAmount(kTowel), 1);
+    EXPECT_EQ(Amount(kShoes), 0);
+    EXPECT_EQ(Amount(kTowel), 1);
 }
 
 TEST_F(ExerciseScreens, QuittingGivesNothingAndTheNextGameStartsAfresh) {
@@ -166,7 +164,7 @@ TEST_F(ExerciseScreens, NothingStartsWithoutEnergyOrSoundRowsOrUnderFullStress) 
     Tap("UIGetItemWay/BtnClose");
 
     Log::Capture log;
-    Kestrel::Config::LoadTable("CfgDDRQuestRule", R"({"DataInfo": []})");
+    Row<CfgDDRQuestRule>(4).Min = 0;
     Tap("BtnAutomatic");
     Tap("UIExerciseDetail/BtnClose");
     UIMgr::Open<UIExerciseDetail>(77);
