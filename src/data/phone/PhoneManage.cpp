@@ -4,7 +4,6 @@
 
 #include "data/defs/EventDef.h"
 #include "data/phone/PhoneFiles.h"
-#include "data/rules/PlayerManage.h"
 #include "data/rules/ServerHelp.h"
 #include "framework/events/EventMgr.h"
 
@@ -12,11 +11,9 @@ using Kestrel::EventMgr;
 
 namespace {
 
-std::string PlayerId() { return ServerHelp::GetPlayerManage().GetUserInfo().ID; }
-
 SavedTable<MessageCell> LoadConversation(int topicId) {
     SavedTable<MessageCell> conversation;
-    conversation.Load("messageCell_" + PlayerId() + std::to_string(topicId));
+    conversation.Load("messageCell_" + ServerHelp::CurrentPlayerId() + std::to_string(topicId));
     return conversation;
 }
 
@@ -43,7 +40,7 @@ void PhoneManage::GetData() {
 }
 
 void PhoneManage::SetData() {
-    const std::string playerId = PlayerId();
+    const std::string playerId = ServerHelp::CurrentPlayerId();
     dictTopicData.Load(playerId + "Topic");
     dictFriendData.Load(playerId + "Friend");
     dictVoiceData.Load(playerId + "Voice");
