@@ -69,9 +69,14 @@ def fridge():
 
 
 def bare_plate():
-    return svg(300, 240, shadow(150, 214, 130, 14), cat(176, 196, 190), ellipse(110, 204, 92, 22, WHITE, line=LINE),
-               ellipse(110, 202, 60, 12, stroke=SKY, stroke_width=2.5),
-               [circle(x, y, 3, WOOD) for x, y in ((96, 200), (118, 205), (130, 198))])
+    steel = "#DCE3E8"
+    fork = outlined("M0 80V-24M-13-76V-44Q-13-24 0-24Q13-24 13-44V-76M0-76V-24", steel, 6, 2.4)
+    spoon = [outlined("M0 80V-24", steel, 6, 2.4), ellipse(0, -48, 20, 31, steel, line=2.4)]
+    return svg(340, 240, circle(170, 126, 106, INK, opacity=0.12), circle(170, 118, 106, WHITE, line=LINE),
+               circle(170, 118, 88, stroke=SKY, stroke_width=5, stroke_dasharray="1 14", stroke_linecap="round"),
+               circle(170, 118, 70, "#F3F8FB", stroke=SKY, stroke_width=2.5),
+               [circle(x, y, r, WOOD) for x, y, r in ((150, 140, 5), (176, 152, 3.5), (196, 132, 4), (138, 104, 3))],
+               at(28, 120, fork), at(312, 120, spoon))
 
 
 def pictures():

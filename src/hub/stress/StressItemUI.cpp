@@ -28,5 +28,8 @@ void StressItemUI::SetData(const GoodsInfo& info) {
     TxtName->SetText(food.Name);
     TxtCal->SetNumber(food.Cal);
     TxtAmount->SetText(fmt::format("×{}", info.amount));
-    hearts->SetCount(std::max(food.LoveNum, 0));
+    // No wider than its hearts, so that they stand in the middle.
+    const int love = std::max(food.LoveNum, 0);
+    hearts->GetNode()->SetWidth(static_cast<float>(love) * hearts->GetNode()->Height());
+    hearts->SetCount(love);
 }
