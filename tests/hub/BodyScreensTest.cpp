@@ -12,7 +12,8 @@ constexpr int kApple = 3001;     // relieves 10, keeps 4320 minutes
 constexpr int kIceCream = 3007;  // keeps 120 minutes
 
 TEST(BodyMass, ThePointerRunsDownTheGaugesBands) {
-    const std::pair<float, float> weightThenDepth[] = {{90, 0}, {100, 13.25f}, {128, 57}, {200, 203.65625f}, {300, 212}};
+    const std::pair<float, float> weightThenDepth[] = {
+        {90, 0}, {100, 13.25f}, {128, 57}, {200, 203.65625f}, {300, 212}};
     for (const auto& [weight, depth] : weightThenDepth) {
         EXPECT_NEAR(BodyMass::GaugeDepth(BodyMass::Index(weight)), depth, 1e-3) << weight;
     }
@@ -23,7 +24,9 @@ struct BodyScreens : testing::Test {
 
     std::string Shown(std::string_view path) { return Driver::TextOf(game.Until(path)); }
     float Width(std::string_view path) { return game.Until(path)->Width(); }
-    static void Give(int itemId, int amount) { ServerHelp::AddItem(itemId, amount, ServerHelp::CurrentPlayerId()); }
+    static void Give(int itemId, int amount) {
+        ServerHelp::AddItem(itemId, amount, ServerHelp::CurrentPlayerId());
+    }
 
     const ScopedSetting zone{"TZ", "CST-8"};
     Driver game;
@@ -68,7 +71,8 @@ TEST_F(BodyScreens, FreshnessCountsDownToNothingInAnyTimeZone) {
     EnterHome(game);
     game.Tap("BtnRelax");
 
-    for (const auto& [cell, left] : {std::pair{"UIStress/Box[0]", "4170分钟"}, {"UIStress/Box[1]", "0分钟"}}) {
+    for (const auto& [cell, left] :
+         {std::pair{"UIStress/Box[0]", "4170分钟"}, {"UIStress/Box[1]", "0分钟"}}) {
         game.Tap(cell);
         EXPECT_EQ(Shown("TxtRefreshTime"), left);
         game.Tap("UIStressFoodTips/BtnClose");
@@ -90,7 +94,8 @@ TEST_F(BodyScreens, TheHiddenDeveloperPanelEditsTalentsByWholeNumbersOnly) {
 
     EXPECT_EQ(enter("31"), fmt::format("1 31/{}", need));
     EXPECT_FLOAT_EQ(Width("ImgPro4"), 238.0f * 31 / need);
-    for (const char* noNumber : {"1.5", "abc", "", "99999999999"}) EXPECT_EQ(enter(noNumber), fmt::format("1 31/{}", need));
+    for (const char* noNumber : {"1.5", "abc", "", "99999999999"})
+        EXPECT_EQ(enter(noNumber), fmt::format("1 31/{}", need));
     EXPECT_THAT(enter("2147483647"), testing::EndsWith("已满级"));
     EXPECT_EQ(Width("ImgPro4"), 238);
     EXPECT_EQ(enter("-2147483648"), fmt::format("1 0/{}", need));
