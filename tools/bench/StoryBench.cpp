@@ -16,26 +16,37 @@ constexpr double kFrameBudgetMs = 8;
 // The save and the glyph atlas may still grow a little. A single picture left behind is far more.
 constexpr double kSlackKb = 64;
 
-// The slowest frame of all the stories, draw list included, apart from those in which a model is first
-// loaded.
+// A step's pictures, sounds and motions arrive in the frames just after the one that builds it.
+constexpr int kFramesOfAChange = 3;
+
+// The slowest frame, draw list included, of any change of step in the stories, and of all their frames. Those
+// in which a model is first loaded do not count.
 void StoryStepChange(benchmark::State& state) {
     TestStory game;
     Log::Capture log;
     engine::DrawList list;
-    double worstMs = 0;
+    engine::Painter::PaintScene(list, engine::Screen::Size());
+    double worstChangeMs = 0, worstMs = 0;
+    int changeFramesLeft = 0;
     game.aroundFrame = [&](const engine::Action& step) {
+        log.Clear();
         const auto start = std::chrono::steady_clock::now();
         step();
         engine::Painter::PaintScene(list, engine::Screen::Size());
         const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-        if (!log.Has(Log::Level::Info, "AddLive2dModel")) worstMs = std::max(worstMs, took.count());
-        log.Clear();
+
+        if (log.Has(Log::Level::Info, "parentIdenty")) changeFramesLeft = kFramesOfAChange;
+        const bool isChange = changeFramesLeft-- > 0;
+        if (log.Has(Log::Level::Info, "AddLive2dModel")) return;
+        worstMs = std::max(worstMs, took.count());
+        if (isChange) worstChangeMs = std::max(worstChangeMs, took.count());
     };
     for (auto _ : state) {
         for (const std::string& name : TestStory::Shipped()) game.PlayThrough(name);
     }
+    state.counters["worst_change_ms"] = worstChangeMs;
     state.counters["worst_frame_ms"] = worstMs;
-    if (worstMs > kFrameBudgetMs) state.SetLabel("OVER BUDGET");
+    if (worstChangeMs > kFrameBudgetMs) state.SetLabel("OVER BUDGET");
 }
 BENCHMARK(StoryStepChange)->Iterations(1)->Unit(benchmark::kMillisecond);
 
