@@ -58,8 +58,8 @@ def _rug(colour):
 
 def curtain(reach, colour="#F7A8B8", top=200, bottom=690):
     """The left one of a pair, drawn `reach` across from the origin."""
-    folds = (stroke(f"M{reach * share:.0f} {top + 14} Q{reach * share + 10:.0f} 450 {reach * share - 6:.0f} {bottom - 6}",
-                    darken(colour, 0.25), 4, opacity=0.5) for share in (0.25, 0.5, 0.75))
+    folds = (stroke(f"M{x:.0f} {top + 14} Q{x + 10:.0f} 450 {x - 6:.0f} {bottom - 6}",
+                    darken(colour, 0.25), 4, opacity=0.5) for x in (reach / 4, reach / 2, reach * 3 / 4))
     return group(path(f"M0 {top} H{reach} Q{reach + 6} 480 {reach - 6} {bottom} q{-reach / 4} 14 {-reach / 2} 0 "
                       f"t{-reach / 2} 0Z", shaded(colour), line=2.5), folds)
 

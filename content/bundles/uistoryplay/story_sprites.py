@@ -16,7 +16,8 @@ def speech_box():
 
 
 def thought_box():
-    return svg(160, 160, soft_shadow(160, 160, 56), rect(8, 6, 144, 142, "#F4EEFF", 56, stroke="#8E78BE", stroke_width=4),
+    return svg(160, 160, soft_shadow(160, 160, 56),
+               rect(8, 6, 144, 142, "#F4EEFF", 56, stroke="#8E78BE", stroke_width=4),
                rect(19, 17, 122, 120, r=46, stroke=WHITE, stroke_width=5), border=70)
 
 

@@ -7,8 +7,8 @@
 #include "data/config/Tables.h"
 #include "data/util/PathUtil.h"
 #include "hub/mainline/MainlineLauncher.h"
-#include "playtest/driver/Script.h"
 #include "story/player/UIStoryPlay.h"
+#include "support/game/EnterHome.h"
 
 namespace {
 
@@ -21,10 +21,7 @@ std::string ShownText(std::string_view path) {
 
 }  // namespace
 
-TestStory::TestStory() {
-    const auto tests = std::filesystem::path(__FILE__).parent_path() / "../..";
-    Script(*this).Include(tests / "scenarios/common/login.play");
-}
+TestStory::TestStory() { EnterHome(*this); }
 
 void TestStory::Open(const std::string& name) {
     UIMgr::Open<UIStoryPlay>(StoryParam{name, [this] { ++completed; }});
