@@ -6,8 +6,9 @@ from .people import PEOPLE
 from .poses import POSES
 from .puppet import Joint, Layer, Puppet
 
-SCALE = 1.2  # texture pixels per puppet unit
-TEXTURE_WIDTH = 1024
+SCALE = 1.2  # model units per puppet unit
+DENSITY = 1.6  # texture pixels per puppet unit; stories show a model larger than life
+TEXTURE_WIDTH = 1380
 GUTTER = 4
 
 # The faces a model can make. A motion picks a feature by its place in FEATURES.
@@ -98,7 +99,7 @@ def _pack(layers):
     sizes = {}
     for layer in layers:
         left, top, right, bottom = _bounds(layer.name)
-        sizes[layer.svg] = (round((right - left) * SCALE), round((bottom - top) * SCALE))
+        sizes[layer.svg] = (round((right - left) * DENSITY), round((bottom - top) * DENSITY))
     rects, x, y, bottom = {}, GUTTER, GUTTER, 0
     for drawing, (width, height) in sorted(sizes.items(), key=lambda entry: -entry[1][1]):
         if x + width + GUTTER > TEXTURE_WIDTH:
@@ -149,10 +150,10 @@ def build(key):
     for layer in layers:
         left, top, _, _ = _bounds(layer.name)
         x, y, _, _ = rects[layer.svg]
-        cells[layer.svg] = at(x - left * SCALE, y - top * SCALE, layer.svg, scale=SCALE)
+        cells[layer.svg] = at(x - left * DENSITY, y - top * DENSITY, layer.svg, scale=DENSITY)
         top -= joints["eyes"].y if layer.joint == "eyes" else 0
-        pivot = [round(-left * SCALE, 2), round(-top * SCALE, 2)]
+        pivot = [round(-left * DENSITY, 2), round(-top * DENSITY, 2)]
         image = {"Texture": 0, "Rect": list(rects[layer.svg]), "Pivot": pivot}
         parts.append({"Id": layer.name + "_image", "Parent": layer.joint, "Image": image,
-                      "Drives": _layer_drives(layer.name)})
+                      "Scale": [round(SCALE / DENSITY, 4)] * 2, "Drives": _layer_drives(layer.name)})
     return svg(TEXTURE_WIDTH, height, cells.values()), {"Parameters": _parameters(key), "Parts": parts}
