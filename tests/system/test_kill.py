@@ -106,8 +106,8 @@ class KillTest(unittest.TestCase):
                 game.kill()
 
             writing = [i for i in range(len(commands)) if saves[i] != saves[i + 1]]
-            # Every moment spent in such a command is as likely as any other.
-            chosen = dice.choices(writing, [durations[i] for i in writing], k=KILLS_FOR_EACH_SAVE)
+            # Long commands, above all the first login, get more kills than short ones, but not all of them.
+            chosen = dice.choices(writing, [durations[i] ** 0.5 for i in writing], k=KILLS_FOR_EACH_SAVE)
             moments = [(i, dice.uniform(0, durations[i])) for i in chosen]
             with ThreadPoolExecutor(4) as pool:
                 for outcomes in pool.map(lambda moment: self.kill_during(commands, saves, *moment), moments):
