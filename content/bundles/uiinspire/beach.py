@@ -28,6 +28,7 @@ def crab():
 def pictures():
     dice = random.Random(11)
     shore = "M0 318Q100 296 200 320T400 322T600 312T800 326"
+    yield "crab", svg(110, 76, at(55, 43, crab()))
     yield "beach", svg(
         750, 1334,
         rect(0, 0, 750, 220, linear("#A9DBF5", "#EAF7F8")), glow(600, 120, 170, "#FFF6D0"),
@@ -36,9 +37,9 @@ def pictures():
         rect(0, 200, 750, 1134, linear("#F3D8A6", (0.2, "#FCE9C0"), "#F8DCA8")),
         path(f"{shore}V200H0Z", "#E8CB98", transform="translate(0 22)"),
         path(f"{shore}V200H0Z", linear(SEA, "#A5E6DE")), stroke(shore, WHITE, 13),
-        scenery.ripples(0, 208, 750, 86, 24, seed=5), at(96, 244, scenery.sailboat(), scale=0.6),
+        scenery.ripples(0, 208, 750, 86, 24, seed=5), at(170, 244, scenery.sailboat(), scale=0.6),
         [circle(dice.uniform(0, 750), dice.uniform(360, 1334), dice.uniform(1, 3), "#E3BC8B") for _ in range(320)],
         at(700, 1290, starfish(PEACH), rotate=20), at(236, 1296, scallop("#FFC9D6"), rotate=-24, scale=0.8),
-        at(560, 1306, scallop(PAPER), rotate=30, scale=0.7), at(650, 1200, crab()),
+        at(560, 1306, scallop(PAPER), rotate=30, scale=0.7),
         at(30, 1300, starfish(LILAC), rotate=-10, scale=0.7),
     )
