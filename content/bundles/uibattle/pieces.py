@@ -21,7 +21,8 @@ def card(talent):
 
 
 def slot():
-    return svg(136, 168, rect(2, 2, 132, 164, "#F3E2C8", r=16, stroke="#D3BC9A", stroke_width=3, stroke_dasharray="9 8"),
+    return svg(136, 168,
+               rect(2, 2, 132, 164, "#F3E2C8", r=16, stroke="#D3BC9A", stroke_width=3, stroke_dasharray="9 8"),
                stroke("M52 84H84M68 68V100", "#DCC7A6", 7))
 
 
@@ -90,7 +91,8 @@ def pictures():
     # The pointer's open top lies over the bubble's outline, so that the two read as one shape.
     yield "speech_pointer", svg(56, 48, path("M6 0H46V6Q44 28 52 44Q20 36 6 6Z", WHITE),
                                 stroke("M46 6Q44 28 52 44Q20 36 6 6", INK, 3.5))
-    yield "first_clear", svg(72, 36, rect(2, 2, 68, 32, shaded(ROSE), r=14, line=2.5), text(36, 27, "首通", 24, WHITE, True))
+    yield "first_clear", svg(72, 36, rect(2, 2, 68, 32, shaded(ROSE), r=14, line=2.5),
+                             text(36, 27, "首通", 24, WHITE, True))
     yield "zdxt_img_06", headline("战斗胜利", ROSE, victory_crest())
     yield "hdwz", headline("恭喜获得", "#FFA94D", gift_crest())
     yield "defeat", headline("还差一点", "#8DA5D9", rain_crest())

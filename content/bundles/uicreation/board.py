@@ -32,7 +32,8 @@ def tab(fill, **edge):
 
 
 def pictures():
-    yield "landing", svg(34, 34, rect(2, 2, 30, 30, WHITE, r=6, fill_opacity=0.3, stroke=WHITE, stroke_width=3.5), border=12)
+    yield "landing", svg(34, 34, rect(2, 2, 30, 30, WHITE, r=6, fill_opacity=0.3, stroke=WHITE, stroke_width=3.5),
+                         border=12)
     yield "mat", mat()
     yield "lgxt_jimu_01", socket()
     yield "czxt_frame_06", tab(WHITE, stroke="#E3CDAE", stroke_width=3)

@@ -6,9 +6,11 @@ from art import *
 
 
 def plank(x, dice):
-    grain = (stroke(f"M{x + dice.uniform(14, 136):.0f} {dice.uniform(-100, 1200):.0f}q{dice.uniform(-9, 9):.0f} 140 0 300",
+    grain = (stroke(f"M{x + dice.uniform(14, 136):.0f} {dice.uniform(-100, 1200):.0f}"
+                    f"q{dice.uniform(-9, 9):.0f} 140 0 300",
                     "#D9AE7C", 2, opacity=0.55) for _ in range(9))
-    return [rect(x, 0, 150, 1334, mix("#EFCB9C", "#E6BC88", dice.random())), grain, stroke(f"M{x} 0V1334", "#C99A67", 3)]
+    return [rect(x, 0, 150, 1334, mix("#EFCB9C", "#E6BC88", dice.random())), grain,
+            stroke(f"M{x} 0V1334", "#C99A67", 3)]
 
 
 def pictures():

@@ -11,8 +11,10 @@ PITCH = 94
 def cover(colour, ornament):
     grains = [circle(x, y, 1.8, darken(colour, 0.14)) for x, y in ((20, 24), (68, 18), (74, 62), (17, 64), (58, 72))]
     # The corners are filled in, so that no buried part shows between two covers.
-    return svg(94, 94, rect(0, 0, 94, 94, "#B98B5E"), rect(2, 3, 90, 89, darken(colour, 0.2), r=15), rect(2, 2, 90, 82, shaded(colour), r=15),
-               rect(2, 2, 90, 90, r=15, stroke="#A9794C", stroke_width=2.2), stroke("M11 22Q12 12 24 10", WHITE, 3.5, opacity=0.7),
+    return svg(94, 94, rect(0, 0, 94, 94, "#B98B5E"), rect(2, 3, 90, 89, darken(colour, 0.2), r=15),
+               rect(2, 2, 90, 82, shaded(colour), r=15),
+               rect(2, 2, 90, 90, r=15, stroke="#A9794C", stroke_width=2.2),
+               stroke("M11 22Q12 12 24 10", WHITE, 3.5, opacity=0.7),
                grains, at(47, 44, ornament))
 
 
@@ -28,16 +30,19 @@ def pit():
     grit = [circle(chance.uniform(36, 684), chance.uniform(36, 684), chance.uniform(1, 2.6), "#E3BC8B", opacity=0.5)
             for _ in range(260)]
     bolts = [circle(x, y, 6, BUTTER, line=2) for x in (21, 699) for y in (21, 699)]
-    return svg(720, 736, rect(4, 16, 712, 718, INK, r=34, opacity=0.22), rect(3, 10, 714, 716, darken(WOOD, 0.3), r=32, line=4),
+    return svg(720, 736, rect(4, 16, 712, 718, INK, r=34, opacity=0.22),
+               rect(3, 10, 714, 716, darken(WOOD, 0.3), r=32, line=4),
                rect(3, 3, 714, 714, shaded(WOOD), r=32, line=4),
-               stroke("M70 14H300M420 16H640M120 705H380M470 703H620M14 120V330M706 300V560", darken(WOOD), 2, opacity=0.6),
+               stroke("M70 14H300M420 16H640M120 705H380M470 703H620M14 120V330M706 300V560", darken(WOOD), 2,
+                      opacity=0.6),
                rect(27, 27, 666, 666, linear("#B0825A", "#C79A6B"), r=18, line=3), hollows, grit, bolts)
 
 
 def bucket():
     return svg(150, 150, shadow(75, 138, 62, 11), stroke("M24 58Q26 6 75 6T126 58", INK, 4),
                ellipse(75, 56, 54, 14, darken(ROSE, 0.4), line=3.5),
-               at(42, 26, brick(1, 2, BUTTER), rotate=-14, scale=0.8), at(76, 20, brick(1, 2, MINT), rotate=18, scale=0.8),
+               at(42, 26, brick(1, 2, BUTTER), rotate=-14, scale=0.8),
+               at(76, 20, brick(1, 2, MINT), rotate=18, scale=0.8),
                path("M21 56Q75 82 129 56L116 128Q75 148 34 128Z", shaded(ROSE), line=3.5),
                stroke("M24 72Q75 96 126 72", WHITE, 4, opacity=0.6), star(75, 111, 17, BUTTER, line=2.5))
 
