@@ -1,4 +1,4 @@
-"""What the login screen shows before any bundle is in."""
+"""The title screen's button, loading bar and age badge."""
 
 from art import *
 from art.icons import pencil
