@@ -29,7 +29,7 @@ def panels():
                        rect(8, 14, 184, 178, INK, 36, opacity=0.3, filter=blur(3)),
                        rect(6, 4, 188, 184, "#F3D9B5", 36, line=4), rect(10, 8, 180, 171, PAPER, 32),
                        rect(20, 18, 160, 151, r=24, stroke="#F1DFC4", stroke_width=2.5),
-                       sprig(32, 157, -96), sprig(168, 157, 174), border=64)
+                       sprig(32, 157, -96), sprig(168, 157, 174), border=(64, 64, 64, 72))
     tints = {"card": WHITE, "card_rose": "#FFE9EE", "card_mint": "#E4F6EE", "card_butter": "#FFF2CF",
              "card_sky": "#E5F3FC"}
     for name, colour in tints.items():

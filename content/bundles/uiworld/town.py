@@ -128,9 +128,11 @@ def signs():
                               rect(8, 96, 264, 50, shaded("#F9648B"), 20, line=3),
                               rect(27, 46, 226, 56, linear("#FFF6D6", BUTTER), 28, line=3),
                               sparkle(14, 62, 11, WHITE, line=1.6), sparkle(262, 42, 14, WHITE, line=1.6))
+    arrow = "M22 6H46V30H62L34 62L6 30H22Z"
+    yield "pointer", svg(68, 68, path(arrow, stroke=WHITE, stroke_width=10), path(arrow, shaded(ROSE), line=3))
     yield "ddt_icon_07", svg(44, 44, at(22, 22, icons.pin(MINT), scale=0.46))
-    yield "ddt_icon_08", svg(60, 60, at(30, 30, icons.story(), scale=0.62))
-    yield "ddt_icon_09", svg(60, 60, at(30, 30, icons.battle(), scale=0.66))
+    yield "ddt_icon_08", svg(60, 60, at(30, 30, icons.story(), scale=0.54))
+    yield "ddt_icon_09", svg(60, 60, at(30, 30, icons.battle(), scale=0.6))
     for row in table_rows("CfgMapScene"):
         yield row["NameIcon"], svg(150, 44, text(75, 33, row["Name"], 31, bold=True))
 
