@@ -46,7 +46,8 @@ protected:
 
     // Finishes the main line up to a step, and dismisses the new places.
     void FinishUpTo(int step) {
-        Play({fmt::format("finish {}", step), "until UINewPlace", "tap UINewPlace", "gone UINewPlace"});
+        Play({fmt::format("finish {}", step), "until UINewPlace"});
+        for (; UIMgr::IsOpen<UINewPlace>(); game.Wait(1)) game.Tap("UINewPlace");
     }
 
     // Ends the story that is opening as its skip button would, and dismisses the reward.

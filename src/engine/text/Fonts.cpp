@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 #include FT_GLYPH_H
+#include FT_OUTLINE_H
 #include FT_STROKER_H
 
 #include "engine/core/Log.h"
@@ -11,6 +12,9 @@
 
 namespace engine {
 namespace {
+
+// The bold face is barely heavier than the regular one, so its strokes are widened by this much of an em.
+constexpr float kBoldGrowth = 0.022f;
 
 constexpr float kEmojiAdvance = 1.2f;
 // A tab is a fixed indent; there are no tab stops.
@@ -83,6 +87,12 @@ Fonts::Bitmap Fonts::Rasterise(char32_t code, bool bold, float pixelSize, float 
         FT_Load_Char(face, code, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
         FT_Get_Glyph(face->glyph, &glyph) != 0) {
         return {};
+    }
+    if (kind == kBold && glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
+        FT_Outline& shape = reinterpret_cast<FT_OutlineGlyph>(glyph)->outline;
+        const FT_Pos growth = Fixed(pixelSize * kBoldGrowth);
+        FT_Outline_Embolden(&shape, growth);
+        FT_Outline_Translate(&shape, -growth / 2, -growth / 2);
     }
     if (FT_Stroker stroker; outline > 0 && FT_Stroker_New(library, &stroker) == 0) {
         FT_Stroker_Set(stroker, Fixed(outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
