@@ -138,12 +138,14 @@ TEST_F(Hub, EveryHomeButtonReachesItsScreen) {
 }
 
 TEST_F(Hub, TheCanteensMenuDoesNotStartALockedStep) {
-    FinishUpTo(5);
-    Play({"tap UIHome/BtnOut", "tap UIWorld/Place2", "tap UIWorldSelection/BtnMainline",
-          "contains UIMainLineCondition/TxtCondition2 体能", "tap UIMainLineCondition/BtnClose"});
+    FinishUpTo(4);
+    // Finished by the rules, which leave the canteen's step locked until the heroine is fitter.
+    ServerHelp::CompleteMainline(5, ServerHelp::CurrentPlayerId());
+    Play({"wait 1", "tap UIBattleSuccess", "tap UINewPlace", "tap UIHome/BtnOut", "tap UIWorld/Place2",
+          "tap UIWorldSelection/BtnMainline", "contains UIMainLineCondition/TxtCondition2 体能",
+          "tap UIMainLineCondition/BtnClose"});
     EXPECT_FALSE(UIMgr::IsOpen<UIStoryPlay>());
 
-    ServerHelp::GetWeightManage().AddTalentExp(TalentId::Tineng, 5000, ServerHelp::CurrentPlayerId());
     Play({"finish 5", "tap UIWorld/Place2", "tap UIWorldSelection/BtnMainline", "until UIStoryPlay"});
     game.Wait(40);  // long enough for the closed menu to be destroyed
     SkipStory();
