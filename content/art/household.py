@@ -25,7 +25,8 @@ def floorboards(top, width=750, bottom=1334):
     seams = "".join(f"M{width / 2 + i * 70} {top}L{width / 2 + i * 150} {bottom}" for i in range(-6, 7))
     return [
         rect(0, top, width, bottom - top, linear("#DFAE7C", "#F0CB9B")), stroke(seams, "#C48E5C", 2.2, opacity=0.6),
-        rect(0, top, width, 50, linear((0, INK, 0.18), (1, INK, 0))), rect(-5, top - 20, width + 10, 22, PAPER, line=LINE),
+        rect(0, top, width, 50, linear((0, INK, 0.18), (1, INK, 0))),
+        rect(-5, top - 20, width + 10, 22, PAPER, line=LINE),
     ]
 
 
@@ -37,14 +38,16 @@ def tiles(x, y, width, height, colour, size=58):
 
 
 def shelf(width):
-    brackets = [outlined(f"M{x} 12V40Q{x} 24 {x - x / abs(x) * 22} 14", WOOD, 5, 2.4) for x in (-width * 0.36, width * 0.36)]
+    brackets = [outlined(f"M{x} 12V40Q{x} 24 {x - x / abs(x) * 22} 14", WOOD, 5, 2.4)
+                for x in (-width * 0.36, width * 0.36)]
     return [rect(-width / 2 + 4, 10, width, 16, INK, 6, opacity=0.12), brackets,
             rect(-width / 2, 0, width, 15, shaded(WOOD), 5, line=LINE)]
 
 
 def jar(colour, height=66):
     return [
-        rect(-24, -height, 48, height, "#F4FBFB", 12, line=2.6), rect(-19, -height * 0.66, 38, height * 0.66 - 5, shaded(colour), 8),
+        rect(-24, -height, 48, height, "#F4FBFB", 12, line=2.6),
+        rect(-19, -height * 0.66, 38, height * 0.66 - 5, shaded(colour), 8),
         rect(-13, -height * 0.5, 26, 17, PAPER, 3), rect(-21, -height - 11, 42, 13, shaded(WOOD), 4, line=2.6),
         stroke(f"M-15 {14 - height}v12", WHITE, 4),
     ]

@@ -14,7 +14,8 @@ MIDDLE = WIDTH / 2
 def window():
     pane = rect(-150, -110, 300, 220, r=16)
     scallops = "M-166-124H166V-84" + "q-20.75 26-41.5 0" * 8 + "Z"
-    gingham = pattern(24, 24, rect(0, 0, 24, 24, WHITE), rect(0, 0, 12, 24, ROSE, opacity=0.35), rect(0, 0, 24, 12, ROSE, opacity=0.35))
+    gingham = pattern(24, 24, rect(0, 0, 24, 24, WHITE), rect(0, 0, 12, 24, ROSE, opacity=0.35),
+                      rect(0, 0, 24, 12, ROSE, opacity=0.35))
     return [
         group(rect(-150, -110, 300, 150, linear("#8FD0F2", "#EDF9F6")), at(-90, -20, cloud(), scale=0.5),
               at(100, -40, gull(), scale=0.6), rect(-150, 36, 300, 80, linear("#8FD9E8", "#5AB4DC")),
@@ -25,11 +26,13 @@ def window():
 
 
 def pan(colour):
-    return [outlined("M0 0V56", WOOD, 8, 2.4), circle(0, 88, 36, shaded(colour), line=2.6), circle(0, 88, 25, lighten(colour, 0.4))]
+    return [outlined("M0 0V56", WOOD, 8, 2.4), circle(0, 88, 36, shaded(colour), line=2.6),
+            circle(0, 88, 25, lighten(colour, 0.4))]
 
 
 def ladle():
-    return [outlined("M0 0V80", "#DCE3E8", 5, 2.4), path("M-18 80H18Q18 104 0 104Q-18 104-18 80Z", "#DCE3E8", line=2.4)]
+    return [outlined("M0 0V80", "#DCE3E8", 5, 2.4),
+            path("M-18 80H18Q18 104 0 104Q-18 104-18 80Z", "#DCE3E8", line=2.4)]
 
 
 def kitchen():
@@ -41,7 +44,8 @@ def kitchen():
         at(226, 236, shelf(200), [at(x, 0, jar(colour, height)) for x, colour, height in
                                   ((-62, LEAF, 60), (-2, ROSE, 78), (60, BUTTER, 64))]),
         at(50, 280, shelf(130), at(0, 0, potted_plant(SKY), scale=0.8)),
-        at(810, 170, outlined("M-86 0H200", WOOD, 7), at(-50, 0, pan(PEACH)), at(16, 0, ladle()), at(86, 0, pan(MINT), scale=1.15),
+        at(810, 170, outlined("M-86 0H200", WOOD, 7), at(-50, 0, pan(PEACH)), at(16, 0, ladle()),
+           at(86, 0, pan(MINT), scale=1.15),
            at(166, 0, ladle())),
         rect(0, 0, WIDTH, 26, linear((0, INK, 0.16), (1, INK, 0))))
 
@@ -57,15 +61,18 @@ def counter():
     return svg(
         WIDTH, 200, rect(-5, 110, WIDTH + 10, 58, linear("#EBC08C", "#F6D7AA"), line=LINE),
         stroke("M0 128H330M420 140H760M690 124H1040M90 152H300", "#D9A56F", 2, opacity=0.6),
-        rect(0, 186, WIDTH, 14, linear((0, INK, 0.25), (1, INK, 0))), rect(-5, 166, WIDTH + 10, 22, shaded(WOOD), line=LINE),
+        rect(0, 186, WIDTH, 14, linear((0, INK, 0.25), (1, INK, 0))),
+        rect(-5, 166, WIDTH + 10, 22, shaded(WOOD), line=LINE),
         at(250, 148, teapot()), at(352, 152, shadow(0, 0, 26, 5), mug(MINT)), at(70, 148, fruit_bowl()),
         ellipse(MIDDLE, 142, 78, 17, WHITE, line=2.6), ellipse(MIDDLE, 141, 52, 9, stroke=SKY, stroke_width=2.5),
         cat(770, 152, 150, pose="sleep"), at(970, 148, potted_plant(PEACH, WHITE), scale=0.9))
 
 
 def fridge():
-    return svg(160, 160, rect(4, 8, 152, 150, INK, 34, opacity=0.15), rect(3, 3, 154, 150, shaded(MINT), 34, line=LINE),
-               rect(17, 17, 126, 122, "#EAF7FB", 22, line=2.4), stroke("M11 44Q11 11 44 10", WHITE, 3.5, opacity=0.7), border=56)
+    return svg(160, 160, rect(4, 8, 152, 150, INK, 34, opacity=0.15),
+               rect(3, 3, 154, 150, shaded(MINT), 34, line=LINE),
+               rect(17, 17, 126, 122, "#EAF7FB", 22, line=2.4), stroke("M11 44Q11 11 44 10", WHITE, 3.5, opacity=0.7),
+               border=56)
 
 
 def bare_plate():

@@ -14,7 +14,8 @@ GAUGE_ZERO = 20
 
 def wallpaper(height, colour, motif):
     dots = pattern(72, 72, motif(18, 18), motif(54, 54))
-    return [rect(0, 0, 750, height, linear(lighten(colour, 0.45), lighten(colour, 0.75))), rect(0, 0, 750, height, dots)]
+    return [rect(0, 0, 750, height, linear(lighten(colour, 0.45), lighten(colour, 0.75))),
+            rect(0, 0, 750, height, dots)]
 
 
 def washroom():
@@ -37,13 +38,15 @@ def mirror():
 
 def gauge():
     outline = rect(4, 4, 32, 242, r=16)
-    bands = [rect(0, GAUGE_ZERO + top, 40, bottom - top, colour, stroke=PAPER, stroke_width=2) for top, bottom, colour in BANDS]
+    bands = [rect(0, GAUGE_ZERO + top, 40, bottom - top, colour, stroke=PAPER, stroke_width=2)
+             for top, bottom, colour in BANDS]
     return svg(40, 250, group(bands, rect(10, 12, 6, 224, WHITE, 3, opacity=0.45), clip_path=clip(outline)),
                rect(4, 4, 32, 242, r=16, line=LINE))
 
 
 def pointer():
-    return svg(48, 36, path("M44 18L24 5H18A13 13 0 0 0 18 31H24Z", shaded(ROSE), line=LINE), circle(18, 18, 4.5, WHITE))
+    return svg(48, 36, path("M44 18L24 5H18A13 13 0 0 0 18 31H24Z", shaded(ROSE), line=LINE),
+               circle(18, 18, 4.5, WHITE))
 
 
 def dress(colour):
@@ -52,7 +55,8 @@ def dress(colour):
         stroke("M0 20V10Q10 4 6-5Q0-12-7-4", INK, 3), outlined("M-34 40L0 20L34 40", WOOD, 4, 2.2),
         path("M-14 30Q0 46 14 30L36 40L48 72L30 80L24 96L52 196Q0 214-52 196L-24 96L-30 80L-48 72L-36 40Z",
              shaded(colour), line=2.6),
-        rect(-25, 92, 50, 10, PAPER, 4, line=2.2), [circle(x, y, 4, WHITE) for x, y in ((-20, 150), (14, 130), (24, 176), (-6, 182))],
+        rect(-25, 92, 50, 10, PAPER, 4, line=2.2),
+        [circle(x, y, 4, WHITE) for x, y in ((-20, 150), (14, 130), (24, 176), (-6, 182))],
     ]
 
 
@@ -77,11 +81,13 @@ def wardrobe():
 def podium():
     return svg(400, 110, shadow(200, 84, 196, 24), path("M30 42V62A170 36 0 0 0 370 62V42Z", shaded(ROSE), line=LINE),
                ellipse(200, 42, 170, 36, PAPER, line=LINE),
-               ellipse(200, 42, 146, 27, stroke=lighten(ROSE), stroke_width=3, stroke_dasharray="3 10", stroke_linecap="round"))
+               ellipse(200, 42, 146, 27, stroke=lighten(ROSE), stroke_width=3, stroke_dasharray="3 10",
+                       stroke_linecap="round"))
 
 
 def silhouette():
-    flat = define("filter", tag("feFlood", flood_color="#D9C9B2"), tag("feComposite", operator="in", in2="SourceAlpha"))
+    flat = define("filter", tag("feFlood", flood_color="#D9C9B2"),
+                  tag("feComposite", operator="in", in2="SourceAlpha"))
     return svg(120, 180, group(figure("heroine", 60, 174, 168, pose="clasp", shadow=False), filter=flat))
 
 

@@ -4,7 +4,6 @@
 
 #include "data/config/Tables.h"
 #include "data/rules/ItemsManager.h"
-#include "data/rules/PlayerManage.h"
 #include "data/rules/TableCells.h"
 #include "data/rules/TimeManage.h"
 #include "data/rules/WeightManage.h"
@@ -24,8 +23,6 @@ constexpr int kStampsPerDay = 100;
 constexpr int kGoodsChanceTotal = 10000;
 constexpr int kDiscountChanceTotal = 1000;
 
-std::string CurrentPlayerId() { return ServerHelp::GetPlayerManage().GetUserInfo().ID; }
-
 // None when the total is negative or more than an amount can be.
 std::optional<int> Times(std::int64_t each, int count) {
     if (each < 0 || each > std::numeric_limits<int>::max() / count) return std::nullopt;
@@ -40,10 +37,10 @@ const ShopStock& ShopManage::GetShopData() {
 }
 
 void ShopManage::SetData() {
-    if (!ShopData) ShopData = StoredJson::Load<ShopStock>(CurrentPlayerId() + kStockKey);
+    if (!ShopData) ShopData = StoredJson::Load<ShopStock>(ServerHelp::CurrentPlayerId() + kStockKey);
 }
 
-void ShopManage::SaveData() const { StoredJson::Save(CurrentPlayerId() + kStockKey, *ShopData); }
+void ShopManage::SaveData() const { StoredJson::Save(ServerHelp::CurrentPlayerId() + kStockKey, *ShopData); }
 
 void ShopManage::RefreshTime() {
     SetData();
@@ -82,7 +79,7 @@ void ShopManage::RefreshShop(int type) {
     if (type == kAllShops) ShopData->clear();
     if (auto shop = ShopData->find(std::to_string(type)); shop != ShopData->end()) shop.value().clear();
 
-    const double weight = ServerHelp::GetWeightManage().GetWeightVal(CurrentPlayerId());
+    const double weight = ServerHelp::GetWeightManage().GetWeightVal(ServerHelp::CurrentPlayerId());
     for (auto first = resortCfg.begin(), last = first; first != resortCfg.end(); first = last) {
         last = std::find_if(first, resortCfg.end(), [&](const Goods* goods) {
             return goods->Type != (*first)->Type || goods->Order != (*first)->Order;
