@@ -4,6 +4,10 @@
 #include "engine/ui/Input.h"
 #include "hub/home/UIHome.h"
 #include "hub/mainline/UIMainLine.h"
+#include "hub/profile/UIAvataEdit.h"
+#include "hub/profile/UIPlayerInfo.h"
+#include "hub/stress/UIStress.h"
+#include "hub/weight/UIWeight.h"
 #include "hub/world/UIWorld.h"
 #include "playtest/driver/Script.h"
 
@@ -40,5 +44,9 @@ BENCHMARK(MapDragFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenScreen<UIHome>)->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenScreen<UIWorld>)->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenScreen<UIMainLine>)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenScreen<UIWeight>)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenScreen<UIStress>)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenScreen<UIAvataEdit>)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenScreen<UIPlayerInfo>)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 }  // namespace
