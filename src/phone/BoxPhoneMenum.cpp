@@ -24,6 +24,6 @@ void BoxPhoneMenum::OnInit(MENUM_STYLE style, std::function<void(MENUM_STYLE)> c
 }
 
 std::string BoxPhoneMenum::GetCurMenumLabel(MENUM_STYLE style) const {
-    const Text* label = toggles.at(style)->GetNode()->GetComponentInChildren<Text>();
+    const Text* label = toggles.at(style)->GetNode()->FindComponentInChildren<Text>();
     return label ? label->GetText() : "error";
 }

@@ -65,7 +65,6 @@ void UIUtil::OpenNext() {
 
 void UIUtil::ShowTips(const std::string& des) {
     Node* tip = ResMgr::Instantiate("common", "BoxTips", UIMgr::Canvas(Kestrel::UILevel::Toast));
-    if (!tip) return;
     tip->GetComponentInChildren<Text>()->SetText(des);
     Tween::Sequence(tip).MoveLocalY(tip, kTipRise, kTipSeconds).OnComplete([tip] { tip->Destroy(); });
 }

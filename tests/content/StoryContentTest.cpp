@@ -124,7 +124,7 @@ TEST_F(StoryContent, SpeakersAndBoxesExist) {
         if (!dialog.HasBox() || !IsNew(dialog.styleName)) return;
         const auto box = engine::Bundles::Find<engine::Template>("uistoryplay/" + dialog.styleName);
         ASSERT_TRUE(box) << dialog.styleName;
-        EXPECT_TRUE(box->Instantiate(nullptr)->GetComponent<UIStyleTemplate>());
+        EXPECT_TRUE(box->Instantiate(nullptr)->FindComponent<UIStyleTemplate>());
     });
 }
 

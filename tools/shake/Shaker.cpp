@@ -30,7 +30,7 @@ constexpr const char* kThingsToType[] = {"",
 
 void CollectTouchable(const Node* node, std::vector<const Node*>& found) {
     if (!node->IsActive() || !node->TakesInput()) return;
-    if (node->GetComponent<PointerHandler>()) found.push_back(node);
+    if (node->FindComponent<PointerHandler>()) found.push_back(node);
     for (int i = 0; i < node->ChildCount(); ++i) CollectTouchable(node->Child(i), found);
 }
 

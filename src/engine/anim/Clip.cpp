@@ -60,7 +60,7 @@ Track::Track(const Element& element, Node& root) {
                       keyList = element.Get("keys");
     target = path.empty() || path == "." ? &root : root.Get(path);
 
-    const bool showsSprites = name == "sprite" && target->GetComponent<Image>();
+    const bool showsSprites = name == "sprite" && target->FindComponent<Image>();
     if (!showsSprites) property = std::ranges::find(kProperties, name, &Property::name);
     if (property == std::end(kProperties)) Fail("\"{}\" is no property of \"{}\"", name, target->Name());
     if (const std::string* curve = element.Find("ease")) {

@@ -114,7 +114,9 @@ bool Binder::operator()(std::string_view name, TemplatePtr& value) {
     const std::string_view wanted = text ? std::string_view(*text) : name;
     value = node.FindTemplate(wanted);
     if (!value) value = Bundles::Find<Template>(element.Qualify(wanted));
-    return value || Missing(wanted, "template");
+    if (value) return true;
+    value = Template::Parse("<Node/>", element.source);
+    return Missing(wanted, "template");
 }
 
 bool Binder::Missing(std::string_view name, std::string_view type) const {

@@ -26,7 +26,7 @@ public:
     bool operator()(std::string_view name, Color& value);
     bool operator()(std::string_view name, SpritePtr& value);
     // The template of that name (or of the name the attribute gives) in a <Templates> nearby, or in the
-    // bundle.
+    // bundle. An empty one stands in for one that is missing.
     bool operator()(std::string_view name, TemplatePtr& value);
 
     template <class Enum>
@@ -51,7 +51,7 @@ public:
     bool Optional(std::string_view name, Ref<T>& value) {
         const std::string* text = Attribute(name);
         const std::string_view path = text ? std::string_view(*text) : name;
-        value = path == "." ? node.GetComponent<T>() : node.FindComponent<T>(path);
+        value = path == "." ? node.FindComponent<T>() : node.FindComponent<T>(path);
         return value.Get() != nullptr;
     }
 

@@ -101,10 +101,10 @@ void TemplateBuilder::AttachComponents(Node& node, Binder& bind) {
         // First, so that the others find it bound.
         std::ranges::rotate(node.components, node.components.end() - 1);
     }
-    if (element.Find("fit") && !node.GetComponent<Fitter>()) node.Attach(std::make_unique<Fitter>());
+    if (element.Find("fit") && !node.FindComponent<Fitter>()) node.Attach(std::make_unique<Fitter>());
     const bool animated =
         std::ranges::find(element.children, "Clip", &Element::tag) != element.children.end();
-    if (animated && !node.GetComponent<Animator>()) node.Attach(std::make_unique<Animator>());
+    if (animated && !node.FindComponent<Animator>()) node.Attach(std::make_unique<Animator>());
 }
 
 }  // namespace engine

@@ -32,7 +32,8 @@ T Expect(const Model::FileReader& read, Model::FileKind kind, const std::string&
 
 Model* Model::Load(const std::string& address, const FileReader& read, Node* parent) {
     const std::string folder = address.substr(0, address.rfind('/') + 1);
-    const auto references = FromJsonText<ModelFile>(Expect<std::string>(read, FileKind::Text, address)).FileReferences;
+    const auto references =
+        FromJsonText<ModelFile>(Expect<std::string>(read, FileKind::Text, address)).FileReferences;
     if (references.Rig.empty()) Fail("{} names no rig", address);
 
     Rig rig = Rig::Parse(Expect<std::string>(read, FileKind::Text, folder + references.Rig));
@@ -81,7 +82,7 @@ std::vector<float> Model::Values() const {
         const auto& idle = parameter.idle;
         values.push_back(idle ? idle->ValueAt(LoopTime(idleTime, idle->EndTime())) : parameter.rest);
     }
-    if (const auto* player = GetNode()->GetComponent<MotionPlayer>()) player->Apply(rig, values);
+    if (const auto* player = GetNode()->FindComponent<MotionPlayer>()) player->Apply(rig, values);
     return values;
 }
 

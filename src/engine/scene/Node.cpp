@@ -121,7 +121,7 @@ Node* Node::FindChild(std::string_view path) const {
 Node* Node::Find(std::string_view path) const { return FindComponent<Node>(path); }
 
 void Node::ThrowMissing(std::string_view path, std::string_view type) const {
-    Fail("there is no {} \"{}\" below {} (template {})", type, path, Path(),
+    Fail("there is no {} \"{}\" at or below {} (template {})", type, path, Path(),
          source ? source->source : "none");
 }
 
@@ -130,6 +130,12 @@ TemplatePtr Node::FindTemplate(std::string_view templateName) const {
     for (const Node* above = parent; above && !found; above = above->parent) {
         found = above->FindOwnTemplate(templateName);
     }
+    return found;
+}
+
+TemplatePtr Node::GetTemplate(std::string_view templateName) const {
+    TemplatePtr found = FindTemplate(templateName);
+    if (!found) ThrowMissing(templateName, "template");
     return found;
 }
 

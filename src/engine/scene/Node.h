@@ -67,10 +67,11 @@ public:
     Node* Get(std::string_view path) const { return GetComponent<Node>(path); }
     // A template from the <Templates> of this node, a descendant or an ancestor.
     TemplatePtr FindTemplate(std::string_view templateName) const;
+    TemplatePtr GetTemplate(std::string_view templateName) const;
 
-    // Null when the node has none. Interfaces work too, and Node gives the node.
+    // Interfaces work too, and Node gives the node.
     template <class T>
-    T* GetComponent() const {
+    T* FindComponent() const {
         if constexpr (std::is_same_v<T, Node>) {
             return const_cast<Node*>(this);
         } else {
@@ -83,31 +84,42 @@ public:
     }
     template <class T>
     T* FindComponent(std::string_view path) const {
-        if (const Node* child = FindChild(path)) return child->GetComponent<T>();
+        if (const Node* child = FindChild(path)) return child->FindComponent<T>();
         for (const auto& child : children) {
             if (T* match = child->FindComponent<T>(path)) return match;
         }
         return nullptr;
     }
-    template <class T>
-    T* GetComponent(std::string_view path) const {
-        T* match = FindComponent<T>(path);
-        if (!match) ThrowMissing(path, TypeName<T>());
-        return match;
-    }
     // On this node or the nearest ancestor that has one.
     template <class T>
-    T* GetComponentInParent() const {
-        T* match = GetComponent<T>();
-        return match || !parent ? match : parent->GetComponentInParent<T>();
+    T* FindComponentInParent() const {
+        T* match = FindComponent<T>();
+        return match || !parent ? match : parent->FindComponentInParent<T>();
     }
     // On this node or the first descendant that has one.
     template <class T>
-    T* GetComponentInChildren() const {
-        T* match = GetComponent<T>();
+    T* FindComponentInChildren() const {
+        T* match = FindComponent<T>();
         for (size_t i = 0; !match && i < children.size(); ++i)
-            match = children[i]->GetComponentInChildren<T>();
+            match = children[i]->FindComponentInChildren<T>();
         return match;
+    }
+
+    template <class T>
+    T* GetComponent() const {
+        return Expect(FindComponent<T>(), name);
+    }
+    template <class T>
+    T* GetComponent(std::string_view path) const {
+        return Expect(FindComponent<T>(path), path);
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        return Expect(FindComponentInParent<T>(), name);
+    }
+    template <class T>
+    T* GetComponentInChildren() const {
+        return Expect(FindComponentInChildren<T>(), name);
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
@@ -118,7 +130,7 @@ public:
     Component* AddComponent(std::unique_ptr<Component> component);
     template <class T>
     T* GetOrAddComponent() {
-        T* existing = GetComponent<T>();
+        T* existing = FindComponent<T>();
         return existing ? existing : AddComponent<T>();
     }
 
@@ -228,6 +240,11 @@ private:
     void MarkShown(std::vector<Ref<Component>>& affected);
     TemplatePtr FindTemplateBelow(std::string_view templateName) const;
     TemplatePtr FindOwnTemplate(std::string_view templateName) const;
+    template <class T>
+    T* Expect(T* found, std::string_view path) const {
+        if (!found) ThrowMissing(path, TypeName<T>());
+        return found;
+    }
     [[noreturn]] void ThrowMissing(std::string_view path, std::string_view type) const;
 
     struct Message {

@@ -39,7 +39,7 @@ void Dropdown::SetValue(int index, bool notify) {
 
 // The list hangs below the button but lives on top of the canvas, where nothing clips or covers it.
 void Dropdown::OpenList() {
-    const auto* canvas = GetNode()->GetComponentInParent<CanvasScaler>();
+    const auto* canvas = GetNode()->FindComponentInParent<CanvasScaler>();
     if (!canvas || !listTemplate) return;
     overlay = Node::Create("DropdownList", canvas->GetNode());
     overlay->Stretch();

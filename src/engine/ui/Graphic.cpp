@@ -30,7 +30,7 @@ void Graphic::ApplyEffects(Mesh& mesh) const {
 }
 
 void MeshEffect::InvalidateGraphic() {
-    if (auto* graphic = GetNode()->GetComponent<Graphic>()) graphic->InvalidateMesh();
+    if (auto* graphic = GetNode()->FindComponent<Graphic>()) graphic->InvalidateMesh();
 }
 
 }  // namespace engine

@@ -42,8 +42,8 @@ void Layout::Rebuild(Node* node) {
 
 // Widths go down the tree, so that texts can wrap; then sizes come back up, and children are placed.
 void Layout::Arrange(Node& node) {
-    auto* group = node.controlsLayout ? node.GetComponent<LayoutGroup>() : nullptr;
-    auto* fitter = node.controlsLayout ? node.GetComponent<Fitter>() : nullptr;
+    auto* group = node.controlsLayout ? node.FindComponent<LayoutGroup>() : nullptr;
+    auto* fitter = node.controlsLayout ? node.FindComponent<Fitter>() : nullptr;
     if (group) group->FillAcross();
     for (const auto& child : node.children) Arrange(*child);
     if (fitter && fitter->IsEnabled()) fitter->Fit();
@@ -62,7 +62,7 @@ void Fitter::Bind(Binder& bind) {
 void Fitter::Fit() {
     Node* node = GetNode();
     // A layout group speaks for the node before the picture behind it does.
-    const Component* measure = node->GetComponent<LayoutGroup>();
+    const Component* measure = node->FindComponent<LayoutGroup>();
     for (const auto& component : node->Components()) {
         if (!measure && component->PreferredSize()) measure = component.get();
     }

@@ -72,9 +72,7 @@ Node* ListView::NewItem(std::string_view templateName) {
         *filling = std::move(*reused);
         spare.erase(reused);
     } else {
-        const TemplatePtr item = GetNode()->FindTemplate(templateName);
-        if (!item) Fail("the list {} has no template \"{}\"", GetNode()->Path(), templateName);
-        *filling = {item->Instantiate(content), std::string(templateName)};
+        *filling = {GetNode()->GetTemplate(templateName)->Instantiate(content), std::string(templateName)};
     }
     Node* node = filling->node;
     fillingAhead ? node->SetAsFirstSibling() : node->SetAsLastSibling();

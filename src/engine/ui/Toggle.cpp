@@ -20,14 +20,14 @@ void Toggle::Bind(Binder& bind) {
 
 void Toggle::OnPointerClick(const PointerEvent& event) {
     if (!IsInteractable()) return;
-    SetOn(!on || GetNode()->GetComponentInParent<ToggleGroup>());
+    SetOn(!on || GetNode()->FindComponentInParent<ToggleGroup>());
     Button::OnPointerClick(event);
 }
 
 void Toggle::SetOn(bool value, bool notify) {
     if (std::exchange(on, value) == value) return;
     ShowState();
-    if (const auto* group = GetNode()->GetComponentInParent<ToggleGroup>(); group && on) {
+    if (const auto* group = GetNode()->FindComponentInParent<ToggleGroup>(); group && on) {
         SwitchOffOthers(*group->GetNode(), notify);
     }
     if (notify) onValueChanged.Invoke(value);
@@ -35,8 +35,8 @@ void Toggle::SetOn(bool value, bool notify) {
 
 void Toggle::SwitchOffOthers(const Node& below, bool notify) {
     for (const Node* child : below.Children()) {
-        if (child->GetComponent<ToggleGroup>()) continue;
-        if (auto* other = child->GetComponent<Toggle>(); other && other != this) other->SetOn(false, notify);
+        if (child->FindComponent<ToggleGroup>()) continue;
+        if (auto* other = child->FindComponent<Toggle>(); other && other != this) other->SetOn(false, notify);
         SwitchOffOthers(*child, notify);
     }
 }
@@ -44,7 +44,7 @@ void Toggle::SwitchOffOthers(const Node& below, bool notify) {
 void Toggle::ShowState() {
     if (mark) mark->SetActive(on);
     const SpritePtr& sprite = on ? onSprite : offSprite;
-    if (auto* image = GetNode()->GetComponent<Image>(); image && sprite) image->SetSprite(sprite);
+    if (auto* image = GetNode()->FindComponent<Image>(); image && sprite) image->SetSprite(sprite);
     const std::optional<Color>& color = on ? onColor : offColor;
     if (auto* label = GetNode()->FindComponent<Graphic>("Label"); label && color) label->SetColor(*color);
 }

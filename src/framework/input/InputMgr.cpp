@@ -35,7 +35,7 @@ const Node* TopmostCollider(const Node* node, Vec2 worldPoint) {
         if (const Node* hit = TopmostCollider(node->Child(i), worldPoint)) return hit;
     }
     const bool isHit =
-        node->GetComponent<Collider2D>() && node->LocalRect().Contains(node->WorldToLocal(worldPoint));
+        node->FindComponent<Collider2D>() && node->LocalRect().Contains(node->WorldToLocal(worldPoint));
     return isHit ? node : nullptr;
 }
 

@@ -151,7 +151,7 @@ engine::SpritePtr ResMgr::GetSprite(const std::string& abName, std::string_view 
 
 engine::Node* ResMgr::Instantiate(const std::string& abName, std::string_view resName, engine::Node* parent) {
     const auto found = Expect<engine::Template>(abName, resName, "template");
-    return found ? found->Instantiate(parent) : nullptr;
+    return found ? found->Instantiate(parent) : engine::Node::Create(std::string(resName), parent);
 }
 
 }  // namespace Kestrel

@@ -59,7 +59,8 @@ public:
         return GetRes<engine::Asset>(abName, resName);
     }
 
-    // GetRes for what ought to be there: when it is not, these leave an error line and give null.
+    // GetRes for what ought to be there: when it is not, these leave an error line, and give no sprite
+    // or an empty node.
     static engine::SpritePtr GetSprite(const std::string& abName, std::string_view resName);
     static engine::Node* Instantiate(const std::string& abName, std::string_view resName,
                                      engine::Node* parent);

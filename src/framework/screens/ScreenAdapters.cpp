@@ -22,7 +22,7 @@ ENGINE_COMPONENT(BGAdapterScreen);
 
 void UIAdapterScreen::OnCreate() {
     engine::Node* node = GetNode();
-    if (auto* scaler = node->GetComponentInParent<CanvasScaler>()) {
+    if (auto* scaler = node->FindComponentInParent<CanvasScaler>()) {
         scaler->SetMatch(Ratios(*scaler).x > Ratios(*scaler).y ? 1 : 0);
     }
 
@@ -38,7 +38,7 @@ void UIAdapterScreen::OnCreate() {
 }
 
 void BGAdapterScreen::OnCreate() {
-    const auto* scaler = GetNode()->GetComponentInParent<CanvasScaler>();
+    const auto* scaler = GetNode()->FindComponentInParent<CanvasScaler>();
     if (!scaler) return;
     const auto [a, b] = Ratios(*scaler);
     GetNode()->SetScale(a > b ? a / b : b / a);

@@ -43,7 +43,7 @@ void UIBase::OnDisable() {
 void UIBase::Reopen() {
     CancelTimer(kCloseTimer);
     // Whatever the close animation has faded must come back, even for a screen that plays no open animation.
-    if (auto* animator = GetNode()->GetComponent<engine::Animator>()) animator->Stop();
+    if (auto* animator = GetNode()->FindComponent<engine::Animator>()) animator->Stop();
     UIBase::OnEnable();
 }
 
@@ -59,7 +59,7 @@ void UIBase::OnClose() {
 }
 
 bool UIBase::SwitchTrigger(std::string_view from, std::string_view to) {
-    auto* animator = GetNode()->GetComponent<engine::Animator>();
+    auto* animator = GetNode()->FindComponent<engine::Animator>();
     if (!animator || !animator->HasState(to)) return false;
     animator->ResetTrigger(from);
     animator->SetTrigger(to);
@@ -67,7 +67,7 @@ bool UIBase::SwitchTrigger(std::string_view from, std::string_view to) {
 }
 
 bool UIBase::IsAniIsPlaying() const {
-    const auto* animator = GetNode()->GetComponent<engine::Animator>();
+    const auto* animator = GetNode()->FindComponent<engine::Animator>();
     return animator && animator->NormalizedTime() < kCloseProgress;
 }
 

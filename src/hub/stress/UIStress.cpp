@@ -55,7 +55,6 @@ void UIStress::Eat(int foodId) {
     Module<ModuleGoods>().UseFoods(foodId);
     if (!goEat) {
         Node* scene = ResMgr::Instantiate("uistress", "BoxEat", GetChildObject("MiddleCenter"));
-        if (!scene) return;
         goEat = scene->AddComponent<BoxEatAni>();
     }
     goEat->Play(foodId);

@@ -258,7 +258,7 @@ void UIBattleStart::Hit(int slot) {
 
 // Marks remove themselves when their clip ends.
 Node* UIBattleStart::ShowAtBubble(const char* templateName, int slot) {
-    Node* mark = GetNode()->FindTemplate(templateName)->Instantiate(GetChildObject("Marks"));
+    Node* mark = GetNode()->GetTemplate(templateName)->Instantiate(GetChildObject("Marks"));
     mark->SetAnchoredPosition(bubblePos[slot]);
     return mark;
 }

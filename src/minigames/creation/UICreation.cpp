@@ -133,7 +133,7 @@ void UICreation::FillPartCell(Node* cell, int index) {
 }
 
 LegoDrag* UICreation::CreateLego(const LegoItem& item, bool isMove) {
-    auto* part = GetNode()->FindTemplate(kPartName)->Instantiate(GetNode())->GetComponent<LegoDrag>();
+    auto* part = GetNode()->GetTemplate(kPartName)->Instantiate(GetNode())->GetComponent<LegoDrag>();
     part->SetParentTransform(GetNode(), item, imgContain, isMove);
     return part;
 }

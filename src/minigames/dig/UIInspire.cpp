@@ -89,7 +89,7 @@ void UIInspire::CreateBlock() {
 }
 
 void UIInspire::CreateLegoBlock(const DigBoard::Part& part) {
-    Node* lego = GetNode()->FindTemplate("Lego")->Instantiate(legoParts);
+    Node* lego = GetNode()->GetTemplate("Lego")->Instantiate(legoParts);
     lego->SetName(fmt::format("lego{}", part.key));
     // A tall part stands between its two cells.
     const float lift = part.occupancy > 1 ? DigBoard::kPitch / 2 : 0;

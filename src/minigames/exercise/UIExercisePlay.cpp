@@ -56,7 +56,7 @@ void AddTalentExp(int talent, int amount) {
 // Nothing waits for the effects' bundles: an effect that has not arrived is left out.
 void AddEffect(const char* bundle, const char* effect, Node* parent, const char* name) {
     if (!ResMgr::GetAssetBundle(bundle)) return;
-    if (Node* copy = ResMgr::Instantiate(bundle, effect, parent)) copy->SetName(name);
+    ResMgr::Instantiate(bundle, effect, parent)->SetName(name);
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ void VoskSdk::ParamConfig(const std::string& text) {
     try {
         reply = FromJsonText<MsgConfigEntity>(text);
     } catch (const std::exception& error) {
-        return Log::Warning("the remote configuration cannot be read: {}", error.what());
+        return Log::Error("the remote configuration cannot be read: {}", error.what());
     }
     const std::vector<AdPosition>& videos = reply.data.ad_position["video"];
     if (reply.code != kConfigSuccess || videos.empty()) return;

@@ -16,7 +16,6 @@ void CommonClickEffect::Start() {
 void CommonClickEffect::PlayEffect() {
     RemoveEffect();
     clickEffect = ResMgr::Instantiate("effect_dianji", "Effect_dianji", GetNode());
-    if (!clickEffect) return;
     clickEffect->SetName("Effect_dianji");
     clickEffect->SetActive(true);
     clickEffect->SetLocalPosition(objPos);

@@ -69,7 +69,6 @@ void ShowRewardTips(const std::vector<OptionParam>& rewards, Node* parent) {
         const bool isItem = rewards[i].table == OptionParam::kItemTable;
         Node* tip =
             ResMgr::Instantiate(kStoryBundle, isItem ? "BoxStoryItemTip1" : "BoxStoryTalentTip1", parent);
-        if (!tip) continue;
         tip->GetComponent<RewardTip>()->SetData(rewards[i]);
         tip->SetAnchoredPosition(kFirstStart - Vec2{0, kRowHeight * i});
 

@@ -38,7 +38,6 @@ void AddLive2dModel(Node* node, const ConfigDrawing& drawing) {
     node->SetSize(kModelStage);
 
     Node* host = ResMgr::Instantiate(kStoryBundle, "GOLive2dPre", node);
-    if (!host) return;
     host->SetScale(ConfigDefine::Live2dScale * static_cast<float>(drawing.scale) * kModelFit);
     host->GetComponent<InitModel>()->SetData(FileUtil::GetLive2dModelPath(StoryAddress(drawing.path)),
                                              view->texture);
@@ -75,8 +74,8 @@ Node* Portraits::NodeFor(const std::string& path) {
 }
 
 void Portraits::PlaceModel(Node* node, const ConfigDrawing& drawing, const UIStyleTemplate* box) {
-    if (!node->GetComponent<engine::RawImage>()) AddLive2dModel(node, drawing);
-    if (auto* host = node->GetComponentInChildren<InitModel>())
+    if (!node->FindComponent<engine::RawImage>()) AddLive2dModel(node, drawing);
+    if (auto* host = node->FindComponentInChildren<InitModel>())
         host->SetAni(drawing.aniName, drawing.aniLoop);
 
     Pin(node, kBottom, {});

@@ -79,7 +79,6 @@ void UIStoryPlay::SetOptionData() {
     const auto& option = StoryData::GetConfigStoryItem<ConfigOption>(*curConfigStory);
     if (!option.isOpen) return;
     Node* widget = ResMgr::Instantiate(kStoryBundle, "Template5", GetNode());
-    if (!widget) return;
 
     widget->SetActive(false);
     widget->SetScale(ConfigDefine::Scale);

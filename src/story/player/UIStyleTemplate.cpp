@@ -18,13 +18,13 @@ UIStyleTemplate* Copy(const std::string& styleName, Node* parent) {
     const TemplatePtr source = ResMgr::GetRes<engine::Template>(kStoryBundle, styleName);
     if (!source) return nullptr;
     Node* node = source->Instantiate(parent);
-    auto* box = node->GetComponent<UIStyleTemplate>();
+    auto* box = node->FindComponent<UIStyleTemplate>();
     if (!box) node->Destroy();
     return box;
 }
 
 void FadeImagesIn(const engine::Object* owner, Node* node) {
-    if (auto* image = node->GetComponent<Image>()) {
+    if (auto* image = node->FindComponent<Image>()) {
         const float alpha = image->GetColor().a;
         image->SetAlpha(0);
         Tween::Sequence(owner).Fade(image, alpha, kAppearSeconds);

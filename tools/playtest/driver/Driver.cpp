@@ -21,7 +21,7 @@ constexpr int kFramesOfAMove = 10;
 
 bool Matches(const Node* node, std::string_view name) {
     if (!name.starts_with('"')) return node->Name() == name;
-    const auto* text = node->GetComponent<Text>();
+    const auto* text = node->FindComponent<Text>();
     return text && text->PlainText() == Trim(name, "\"");
 }
 
@@ -106,8 +106,8 @@ void Driver::Gone(std::string_view path, float seconds) {
 }
 
 std::string Driver::TextOf(const Node* node) {
-    if (const auto* field = node->GetComponent<InputField>()) return field->GetText();
-    const auto* text = node->GetComponentInChildren<Text>();
+    if (const auto* field = node->FindComponent<InputField>()) return field->GetText();
+    const auto* text = node->FindComponentInChildren<Text>();
     if (!text) Fail("{} has no text", node->Path());
     return text->PlainText();
 }
@@ -121,7 +121,7 @@ std::optional<Vec2> Driver::Reach(const Node* node) {
         const Node* hit = Rect{{}, Screen::Size()}.Contains(point) ? Input::Raycast(point) : nullptr;
         if (!hit) continue;
         // A label or a picture is tapped through whatever holds it; a widget must get the touch itself.
-        const bool passive = !node->GetComponent<PointerHandler>() && !hit->GetComponent<WheelHandler>();
+        const bool passive = !node->FindComponent<PointerHandler>() && !hit->FindComponent<WheelHandler>();
         if (hit->IsInside(node) || (passive && node->IsInside(hit))) return point;
     }
     return std::nullopt;

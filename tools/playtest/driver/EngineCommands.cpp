@@ -28,8 +28,8 @@ Json Describe(const Node* node) {
     Json json{{"name", node->Name()}};
     json["at"] = {std::lrint(rect.Center().x), std::lrint(rect.Center().y)};
     json["size"] = {std::lrint(rect.Size().x), std::lrint(rect.Size().y)};
-    if (const auto* text = node->GetComponent<Text>()) json["text"] = text->PlainText();
-    if (const auto* image = node->GetComponent<Image>(); image && image->GetSprite()) {
+    if (const auto* text = node->FindComponent<Text>()) json["text"] = text->PlainText();
+    if (const auto* image = node->FindComponent<Image>(); image && image->GetSprite()) {
         json["sprite"] = image->GetSprite()->Name();
     }
     for (const Node* child : node->Children()) {
@@ -50,7 +50,7 @@ std::string Expect(Script& script, Line& line, Read read, Test test) {
 }
 
 std::string SpriteOf(const Node* node) {
-    const auto* image = node->GetComponent<Image>();
+    const auto* image = node->FindComponent<Image>();
     return image && image->GetSprite() ? image->GetSprite()->Name() + (image->IsGray() ? " gray" : "") : "";
 }
 
