@@ -38,7 +38,7 @@ struct InitModelTest : testing::Test {
         run.Frames(3);
     }
 
-    static Model* ModelOf(InitModel* host) { return host->GetNode()->GetComponentInChildren<Model>(); }
+    static Model* ModelOf(InitModel* host) { return host->GetNode()->FindComponentInChildren<Model>(); }
     static int LayerOf(InitModel* host) { return ModelOf(host)->GetNode()->Layer(); }
 
     TestRun run;
