@@ -35,9 +35,10 @@ def shelf(x, y, wares):
 
 
 def awning():
-    stripes = [path(f"M{x} -4h62.5v46a31.25 22 0 0 1 -62.5 0Z", shaded(ROSE) if i % 2 else PAPER, line=3)
+    stripes = [path(f"M{x} 60h62.5v14a31.25 18 0 0 1 -62.5 0Z", shaded(ROSE) if i % 2 else PAPER, line=3)
                for i, x in enumerate(n * 62.5 for n in range(16))]
-    return [rect(0, 0, WIDTH, 110, linear((0, INK, 0.35), (1, INK, 0))), stripes]
+    beam = rect(-6, -6, WIDTH + 12, 78, linear(darken(WOOD, 0.1), WOOD), line=3)
+    return [rect(0, 60, WIDTH, 60, linear((0, INK, 0.35), (1, INK, 0))), stripes, beam]
 
 
 def lamp(x):
@@ -64,12 +65,12 @@ def shop_front():
     planks = stroke("".join(f"M{x} {COUNTER + 18}V{HEIGHT}" for x in range(20, WIDTH, 80)), darken(WOOD, 0.25), 2)
     return svg(
         WIDTH, HEIGHT, rect(0, 0, WIDTH, HEIGHT, wall),
-        shelf(-10, 150, [tin(SKY), jar(MINT), bottle(LEAF), jar(ROSE), tin(BUTTER), bottle(LILAC)]),
-        shelf(-10, 232, [jar(BUTTER), bottle(PEACH), tin(MINT), bottle(SKY)]),
-        shelf(654, 150, [bottle(ROSE), jar(BUTTER), tin(LILAC), jar(SKY), bottle(MINT), tin(PEACH)]),
-        shelf(766, 232, [tin(ROSE), bottle(BUTTER), jar(LILAC), tin(SKY)]),
-        lamp(378), lamp(622), awning(),
-        figure("popo", 500, 396, 350, "smile", "wave", shadow=False),
+        shelf(-10, 168, [tin(SKY), jar(MINT), bottle(LEAF), jar(ROSE), tin(BUTTER), bottle(LILAC)]),
+        shelf(-10, 246, [jar(BUTTER), bottle(PEACH), tin(MINT), bottle(SKY)]),
+        shelf(654, 168, [bottle(ROSE), jar(BUTTER), tin(LILAC), jar(SKY), bottle(MINT), tin(PEACH)]),
+        shelf(766, 246, [tin(ROSE), bottle(BUTTER), jar(LILAC), tin(SKY)]),
+        at(0, 14, lamp(378), lamp(622)), awning(),
+        figure("popo", 500, 404, 322, "smile", "wave", shadow=False),
         rect(0, COUNTER, WIDTH, HEIGHT - COUNTER, linear(darken(WOOD, 0.15), WOOD)), planks,
         rect(-6, COUNTER, WIDTH + 12, 18, shaded("#EBC08C"), line=3),
         at(300, COUNTER, till()), at(650, COUNTER, basket()), cat(770, COUNTER + 2, 104, "sleep"),
