@@ -69,12 +69,13 @@ TEST_F(ItemTables, EverySourceThatAnItemNamesReallyGivesIt) {
     for (int setting : GameConfig::kStartGifts) gifts.insert(GameConfig::Get(setting));
 
     ForEachRow<CfgItemType>([&](const CfgItemTypeItem& item, const Where& where) {
+        // A starting work is given once and never spent, so it needs no other source.
+        const bool keptForGood =
+            gifts.contains(item.ID) && item.Type == static_cast<int>(GoodsType::Creation);
+        if (keptForGood && item.GetWayType.empty()) return;
         for (int source : where.Numbers(item.GetWayType, ';')) {
             where.Row<CfgGetType>(source);
-            // A starting work is never spent, so it only points to where more works come from.
-            const bool keptForGood = gifts.contains(item.ID) && source == GetWayType::creation;
-            where.Expect(keptForGood || itemsBySource[source].contains(item.ID), "source {} never gives it",
-                         source);
+            where.Expect(itemsBySource[source].contains(item.ID), "source {} never gives it", source);
         }
     });
 }

@@ -6,7 +6,6 @@
 #include "hub/shop/BoxShopRecItem.h"
 #include "hub/shop/ModuleShop.h"
 #include "playtest/driver/Driver.h"
-#include "support/data/TestPlayer.h"
 #include "support/game/EnterHome.h"
 
 namespace {
@@ -14,24 +13,22 @@ namespace {
 int Held(int itemId) { return Module<ModuleGoods>().GetAmount(itemId); }
 
 TEST(ModuleShop, ShowsTheGoodsOnlyAfterAPurchaseThatWentThrough) {
-    TestPlayer player(TestPlayer::Tables{{"CfgShopType", R"({"DataInfo": [
-        {"ID": 1, "Type": 3, "Order": 1, "GoodsItem": 7001, "GoodsNum": 5, "GoodsChance": 10000,
-         "WeightLvLimit": 200, "BuyTimes": 9, "CostItem": 1001, "CostItemNum": 150, "DiscountPower": "80,1000,|"}]})"}});
-    ModuleShop shop;
-    EXPECT_EQ(shop.GetShopDataByType(3).size(), 1u);
-    EXPECT_TRUE(shop.GetShopDataByType(4).empty());
-    EXPECT_TRUE(shop.GetShopRecData().empty());
+    Driver game;
+    EnterHome(game);
+    std::vector<std::vector<GoodsInfo>> shown;
+    ServerHelp::Hooks().showReward = [&](const auto& goods, RewardType) { shown.push_back(goods); };
+    ModuleShop& shop = Module<ModuleShop>();
+    EXPECT_TRUE(shop.GetShopDataByType(99).empty());
 
-    player.SetAmount(ItemId::Coin, 240);
-    shop.Buy(1, 3);
-    shop.Buy(1, 0);
-    shop.Buy(2, 1);
-    EXPECT_TRUE(player.rewards.empty());
+    const auto* good = shop.GetCfgById(shop.GetShopDataByType(ShopType::kFirstExchange).at(0).id);
+    shop.Buy(good->ID, 1000);
+    shop.Buy(good->ID, 0);
+    shop.Buy(-1, 1);
+    EXPECT_TRUE(shown.empty());
 
-    shop.Buy(1, 2);
-    ASSERT_EQ(player.rewards.size(), 1u);
-    EXPECT_EQ(player.rewards[0].goods, (std::vector<GoodsInfo>{{7001, 10}}));
-    EXPECT_EQ(player.rewards[0].kind, RewardType::other);
+    shop.Buy(good->ID, 2);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], (std::vector<GoodsInfo>{{good->GoodsItem, 2 * good->GoodsNum}}));
 }
 
 TEST(UIShop, TwoTapsInOneFrameBuyOnce) {

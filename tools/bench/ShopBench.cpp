@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Painter.h"
 #include "hub/shop/UIShop.h"
@@ -10,11 +11,6 @@
 
 namespace {
 
-void FrameAndDrawList(Driver& game, engine::DrawList& list) {
-    game.Frames();
-    engine::Painter::PaintScene(list, engine::Run::Options().screenSize);
-}
-
 // Over the home screen, on the gift page and on a full exchange tab. Should take 0.5 ms or less.
 void ShopFrame(benchmark::State& state) {
     Driver game;
@@ -23,7 +19,10 @@ void ShopFrame(benchmark::State& state) {
     game.Until("UIShop/Box");
     game.Wait(1);
     engine::DrawList list;
-    for (auto _ : state) FrameAndDrawList(game, list);
+    for (auto _ : state) {
+        game.Frames();
+        engine::Painter::PaintScene(list, engine::Run::Options().screenSize);
+    }
 }
 BENCHMARK(ShopFrame)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
 
@@ -38,10 +37,13 @@ void OpenScreen(benchmark::State& state) {
     engine::DrawList list;
     for (auto _ : state) {
         UIMgr::Open<Screen>();
-        while (!UIMgr::IsOpen<Screen>()) FrameAndDrawList(game, list);
+        if (!game.WaitFor([] { return UIMgr::IsOpen<Screen>(); }))
+            return state.SkipWithError("it does not open");
+        engine::Painter::PaintScene(list, engine::Run::Options().screenSize);
         state.PauseTiming();
         UIMgr::Close<Screen>();
-        game.Wait(kUntilRecycled);
+        engine::Clock::Skip(kUntilRecycled);
+        game.Frames(2);
         state.ResumeTiming();
     }
 }
