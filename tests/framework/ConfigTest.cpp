@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/scene/Node.h"
 #include "framework/config/TableReader.h"
+#include "framework/core/Global.h"
+#include "framework/core/ScriptBase.h"
 #include "framework/resources/ResMgr.h"
 #include "support/engine/TestRun.h"
 
@@ -47,6 +50,7 @@ TEST_F(ConfigTest, TakesTheKnownTablesOfAnOpenBundleAndOutlivesIt) {
     Kestrel::RegisterTable<CfgSound>();
     EXPECT_THROW(Config::LoadAsset("config"), std::exception);
 
+    Kestrel::Global::Instance().Context = engine::Node::Create("Entry")->AddComponent<Kestrel::ScriptBase>();
     Kestrel::ResMgr::LoadAsyncAB("config");
     run.Wait(0.2f);
     Config::LoadAsset("config");
