@@ -36,6 +36,7 @@ TEST(Json, RecordsGoByTheirFieldsNames) {
         EXPECT_ANY_THROW(FromJsonText<Bag>(bad)) << bad;
     }
     EXPECT_ANY_THROW(ParseJson(std::string(100'000, '[') + std::string(100'000, ']')));
+    EXPECT_NO_THROW(ParseJson(R"(["\")" + std::string(100, '[') + R"("])"));
 }
 
 TEST(Strings, CountAndParseStrictly) {
