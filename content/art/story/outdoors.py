@@ -66,17 +66,6 @@ def apartment(light):
         _lamplight(light, (668, 580, 130), (88, 375, 110), (290, 728, 110), (130, 738, 70)), vignette())
 
 
-def _parasol():
-    panels = (path(f"M0-300 Q{x * .8}-290 {x}-220 Q{x + 32}-238 {x + 64}-220 Q{(x + 64) * .8}-290 0-300Z",
-                    PAPER if i % 2 else ROSE, line=2.5) for i, x in enumerate(range(-160, 160, 64)))
-    return group(rect(-4, -310, 8, 310, PAPER, line=2.5, r=4), panels)
-
-
-def _starfish(colour):
-    return path("M0-22 L7-8 L22-6 L11 5 L14 20 L0 12 L-14 20 L-11 5 L-22-6 L-7-8Z", colour,
-                line=2) + circle(0, 1, 2, PAPER)
-
-
 def beach(light):
     """月牙沙滩, with a line of footprints along the tide."""
     tide = "M-10 700 Q150 690 250 740 T480 790 T760 850"
@@ -96,9 +85,11 @@ def beach(light):
               at(40, 730, props.rock(), scale=1.1), at(130, 742, props.rock(), scale=0.5),
               at(50, 900, props.palm(), scale=1.25), ground_shadow(630, 985, 150),
               path("M540 960 L700 950 L750 1010 L570 1026Z", SKY, line=2.5),
-              stroke("M574 962 L606 1018 M660 956 L700 1010", PAPER, 9), at(690, 975, _parasol(), rotate=-9),
-              at(640, 1000, props.cat(True), scale=0.8), at(130, 980, _starfish("#FF9F8A"), rotate=14),
-              at(480, 900, _starfish(BUTTER), scale=0.7, rotate=-20), at(10, 950, props.bush(70, "#8FC98A", 3))),
+              stroke("M574 962 L606 1018 M660 956 L700 1010", PAPER, 9), at(690, 975, props.parasol(), rotate=-9),
+              at(640, 1000, props.cat(True), scale=0.8),
+              at(130, 980, props.starfish("#FF9F8A"), rotate=14),
+              at(480, 900, props.starfish(BUTTER), scale=0.7, rotate=-20),
+              at(10, 950, props.bush(70, "#8FC98A", 3))),
         vignette())
 
 

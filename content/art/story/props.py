@@ -281,3 +281,38 @@ def rock(colour="#B3A6A8"):
 def life_ring():
     return group(stroke("M0-30 a30 30 0 1 0 .1 0Z", INK, 22), stroke("M0-30 a30 30 0 1 0 .1 0Z", PAPER, 17),
                 (at(0, 0, stroke("M-6-29.5 Q0-31 6-29.5", "#EE6F6B", 17), rotate=turn) for turn in (45, 135, 225, 315)))
+
+
+def parasol(colour=ROSE):
+    panels = (path(f"M0-300 Q{x * .8}-290 {x}-220 Q{x + 32}-238 {x + 64}-220 Q{(x + 64) * .8}-290 0-300Z",
+                   PAPER if i % 2 else colour, line=2.5) for i, x in enumerate(range(-160, 160, 64)))
+    return group(rect(-4, -310, 8, 310, PAPER, line=2.5, r=4), panels)
+
+
+def starfish(colour):
+    """It is centred on the origin."""
+    return group(star(0, 0, 21, INK, inner=0.45, stroke=INK, stroke_width=11),
+                 star(0, 0, 21, colour, inner=0.45, stroke=colour, stroke_width=6.5),
+                 (at(0, 0, circle(0, -11, 1.8, PAPER), rotate=72 * i) for i in range(5)))
+
+
+def scallop(colour):
+    """It is centred on the origin."""
+    return group(path("M-9 21 L0 10 L9 21Z", colour, line=2.2),
+                 path("M0 18 L-24-2 Q-26-12-17-15 Q-14-25-5-22 Q0-27 5-22 Q14-25 17-15 Q26-12 24-2Z", shaded(colour),
+                      line=2.2),
+                 stroke("M-1 13 L-5-19 M1 13 L5-19 M-3 13 L-16-12 M3 13 L16-12", darken(colour), 1.6))
+
+
+def sandcastle():
+    sand = "#F3CF92"
+
+    def tower(x, width, height):
+        notch = width / 5
+        return group(path(f"M{x - 4} 0 L{x} {-height}" + f" v-11 h{notch} v11 h{notch}" * 2 + f" v-11 h{notch} v11 "
+                          f"L{x + width + 4} 0Z", linear(lighten(sand, 0.4), darken(sand, 0.08), to=(1, 0)), line=2.2),
+                     rect(x + width / 2 - 4, 14 - height, 8, 15, darken(sand, 0.45), r=4))
+
+    return group(ground_shadow(0, 0, 100), stroke("M0-108 V-150", INK, 2.5), path("M0-150 l30 9 L0-131Z", ROSE, line=2),
+                 tower(-25, 50, 104), rect(-44, -42, 88, 42, sand, line=2.2), tower(-74, 38, 62), tower(36, 38, 62),
+                 path("M-13 0 V-17 a13 13 0 0 1 26 0 V0Z", darken(sand, 0.45), line=2))
