@@ -150,9 +150,11 @@ TEST_F(PhoneContentTest, TheFirstExerciseBringsATopicAndAWeekBringsEverything) {
     player.RaiseTalent(TalentId::Jianzhi, 2);
     EXPECT_NE(store.GetMessageDataByTopicId(topics.at(0).id), nullptr);
 
-    // A little short of the levels that a week of daily visits reaches.
+    // A little short of where a week of daily visits leads. The last battle still asks for more 毅力.
     for (const int talent : {TalentId::Jianzhi, TalentId::Suxing}) player.RaiseTalent(talent, 30);
-    for (const int talent : {TalentId::Tineng, TalentId::Yili}) player.RaiseTalent(talent, 14);
+    for (const int talent : {TalentId::Tineng, TalentId::Yili}) player.RaiseTalent(talent, 15);
+    for (int step = 1; step <= 13; ++step) ServerHelp::CompleteMainline(step, player.id);
+    player.RaiseTalent(TalentId::Yili, 16);
     for (const TopicItem& topic : topics) EXPECT_TRUE(store.GetMessageDataByTopicId(topic.id)) << topic.id;
     EXPECT_EQ(store.GetLstDynamicUpSort().size(), posts.size());
     EXPECT_EQ(store.GetAllVoice(false).size(), calls.size());

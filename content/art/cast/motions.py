@@ -82,10 +82,10 @@ def _stepped(feature, first, changes, duration):
     return segments
 
 
-def build(key, motion):
+def build(key, motion, weight=None):
     """The motion as curves over the parameters of that character's rig."""
-    rest = Puppet(key, POSES["stand"]).joints
-    posed = [(each, Puppet(key, each.pose).joints) for each in motion.keys]
+    rest = Puppet(key, POSES["stand"], weight).joints
+    posed = [(each, Puppet(key, each.pose, weight).joints) for each in motion.keys]
     duration = motion.keys[-1].time
 
     curves = {parameter: eased([(each.time, joints[joint].angle - rest[joint].angle) for each, joints in posed])

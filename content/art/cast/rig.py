@@ -136,9 +136,9 @@ def eased(keys):
     return [round(number, 3) for number in segments]
 
 
-def build(key):
+def build(key, weight=None, outfit="everyday"):
     """A character's texture (SVG) and rig. The rig's y points up and its angles turn anticlockwise."""
-    puppet = Puppet(key, POSES["stand"])
+    puppet = Puppet(key, POSES["stand"], weight, outfit)
     joints = {**puppet.joints, "eyes": Joint("face", 0, face.EYE_Y + 12)}
     layers = _layers(puppet)
     rects, height = _pack(layers)

@@ -31,7 +31,7 @@ def window_opened():
                  rect(50, 826, 650, 36, "#FFE6D2", line=3, r=8),
                 rect(50, 864, 650, 50, fade(INK + "55", INK + "00")), drape, at(WIDTH, 0, drape, flip=True),
                 rect(-10, 78, 770, 18, DARK_WOOD, line=3), at(540, 828, props.cat(), scale=1.15, flip=True),
-                tinted("#FFEDE2", cast.figure("heroine", 240, 1290, 760, "smile", "clasp")),
+                tinted("#FFEDE2", cast.figure("heroine", 240, 1290, 760, "smile", "clasp", weight=200)),
                 (at(x, y, page, rotate=turn, scale=scale)
                  for x, y, turn, scale in ((660, 950, -20, 1.2), (90, 930, 30, 1))),
                 halo(470, 540, 330, "#FFE9A3", 0.35), motes(4, 30), vignette())
@@ -72,7 +72,7 @@ def fireworks():
                cast.figure("ache", 672, 1010, 390, "shy", "wave", flip=True),
                cast.figure("xiaoman", 212, 1040, 400, "cheer", "cheer"),
                cast.figure("popo", 542, 1040, 370, "smile", "clasp"),
-               cast.figure("heroine", 378, 1070, 430, "smile", "wave", weight=150, outfit="festival"))
+               cast.figure("heroine", 378, 1070, 430, "smile", "wave", weight=140, outfit="festival"))
     return group(sky(NIGHT, 640, None, ()), (firework(*burst) for burst in bursts), headland(NIGHT, 540, 640, 260, 46),
                 sea(NIGHT, 640, 940, 220), under(NIGHT, at(690, 616, props.lighthouse(0), scale=0.12), town),
                  halo(690, 552, 46),
