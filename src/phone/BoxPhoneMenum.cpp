@@ -18,7 +18,7 @@ void BoxPhoneMenum::OnCreate() {
 }
 
 void BoxPhoneMenum::OnInit(MENUM_STYLE style, std::function<void(MENUM_STYLE)> call) {
-    mCall = std::move(call);
+    AddListener(std::move(call));
     toggles.at(style)->SetOn(true, false);
     if (mCall) mCall(style);
 }

@@ -9,6 +9,7 @@ class BoxPhoneMenum : public engine::ToggleGroup {
 public:
     // Chooses a tab. `call` hears of that one, and of each that is chosen afterwards.
     void OnInit(MENUM_STYLE style, std::function<void(MENUM_STYLE)> call);
+    void AddListener(std::function<void(MENUM_STYLE)> call) { mCall = std::move(call); }
     std::string GetCurMenumLabel(MENUM_STYLE style) const;
 
 protected:

@@ -3,23 +3,29 @@
 #include "data/phone/PhoneFiles.h"
 #include "data/phone/PhoneManage.h"
 #include "data/rules/ServerHelp.h"
-#include "engine/core/Files.h"
 
-namespace {
-
-// A missing file reads as empty.
-std::string ReadFileByName(std::string_view name) {
-    return engine::ReadFile(PhoneFiles::ContentPath(name)).value_or("");
-}
-
-}  // namespace
+using namespace PhoneFiles;
 
 void ReadFileSrc::ReadFileData() {
+    // The contacts come last, because their controllers are built from the other three tables.
+    for (const char* name : {kTopics, kPosts, kCalls, kContacts}) ReadFileByName(name);
+}
+
+void ReadFileSrc::ReadFileByName(std::string_view name) {
+    PhoneManage::ReadFileByPath(name, ContentPath(name), OnReadFileCall);
+}
+
+void ReadFileSrc::OnReadFileCall(std::string_view name, std::string_view content) {
     PhoneManage& store = ServerHelp::GetPhoneManage();
-    store.UpdateTopicItem(ReadFileByName(PhoneFiles::kTopics));
-    store.UpdateDynaItem(ReadFileByName(PhoneFiles::kPosts));
-    store.UpdateVoiceItem(ReadFileByName(PhoneFiles::kCalls));
-    store.UpdateMessageItem(ReadFileByName(PhoneFiles::kContacts));
-    store.CreateAdreessCtrl();
-    store.OnUpdateCondition();
+    if (name == kTopics) {
+        store.UpdateTopicItem(content);
+    } else if (name == kPosts) {
+        store.UpdateDynaItem(content);
+    } else if (name == kCalls) {
+        store.UpdateVoiceItem(content);
+    } else if (name == kContacts) {
+        store.UpdateMessageItem(content);
+        store.CreateAdreessCtrl();
+        store.OnUpdateCondition();
+    }
 }

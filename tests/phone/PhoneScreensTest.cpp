@@ -64,6 +64,17 @@ TEST_F(PhoneScreensTest, MessageBannersStackMoveUpAndGo) {
     game.Gone("ItemMsgTips", 3.1f);
 }
 
+TEST_F(PhoneScreensTest, ASecondBannerOpensItsOwnContactOverTheFirstOnes) {
+    EnterHome(game);
+    Script(game).Execute("level 1 4");
+    game.Wait(0.5f);
+    game.Tap("ItemMsgTips");
+    EXPECT_EQ(Driver::TextOf(game.Until("UITopic/TextTitle")), "夏小满");
+    game.Tap("ItemMsgTips[1]");
+    EXPECT_EQ(Driver::TextOf(game.Until("UITopic/TextTitle")), "桂婆婆");
+    EXPECT_EQ(Driver::TextOf(game.Until("ItemChatLeft/TextContent")), "丫头 吃饭了没有");
+}
+
 TEST_F(PhoneScreensTest, ASecondCallTakesTheBannerAndRingsItsFullTime) {
     EnterHome(game);
     EventMgr::FireEvent(EventDef::VoiceEventStart, VoiceItem{});

@@ -5,6 +5,7 @@
 #include "data/defs/EventDef.h"
 #include "data/phone/PhoneFiles.h"
 #include "data/rules/ServerHelp.h"
+#include "engine/core/Files.h"
 #include "framework/events/EventMgr.h"
 
 using Kestrel::EventMgr;
@@ -35,8 +36,8 @@ void UpdateContent(PhoneTable<Record>& table, std::string_view fileName, std::st
 void PhoneManage::GetData() {
     SetData();
     // The home screen calls this every time it opens, and one check for each change is enough.
-    EventMgr::Off(EventDef::UpdateAttr, this, &PhoneManage::OnUpdateCondition);
-    EventMgr::On(EventDef::UpdateAttr, this, &PhoneManage::OnUpdateCondition);
+    EventMgr::Off(EventDef::UpdateAttr, this, &PhoneManage::OnCondition);
+    EventMgr::On(EventDef::UpdateAttr, this, &PhoneManage::OnCondition);
 }
 
 void PhoneManage::SetData() {
@@ -54,6 +55,10 @@ void PhoneManage::ClearCache() {
     dictFriendData.Replace({});
     dictAdressData.Replace({});
     dictDynamicData.Replace({});
+}
+
+void PhoneManage::ReadFileByPath(std::string_view name, const std::string& path, FileCallback callBack) {
+    callBack(name, engine::ReadFile(path).value_or(""));
 }
 
 void PhoneManage::UpdateTopicItem(std::string_view content) {

@@ -14,8 +14,14 @@ class PhoneManage : public engine::Object {
 public:
     // Loads the saved progress, and from then on re-checks the unlocks whenever talent experience changes.
     void GetData();
+    // A table that holds a record already is not loaded again.
+    void SetData();
     // Forgets all progress but the saved conversations.
     void ClearCache();
+
+    // Hands `callBack` the name and the whole text of the file at once. A missing file reads as empty.
+    using FileCallback = void (*)(std::string_view name, std::string_view content);
+    static void ReadFileByPath(std::string_view name, const std::string& path, FileCallback callBack);
 
     // Each takes the text of a content file. The first record with an id stays.
     void UpdateTopicItem(std::string_view content);
@@ -65,7 +71,7 @@ public:
     void UnlockFriend(int userId);
 
 private:
-    void SetData();
+    void OnCondition() { OnUpdateCondition(); }
 
     PhoneTable<AdressCtrl> dictAdressCtrls;
 

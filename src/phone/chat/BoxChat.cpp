@@ -7,14 +7,16 @@
 ENGINE_COMPONENT(BoxChat);
 
 void BoxChat::OnCreate() {
-    list->Init("ItemChat", [this](Node* row, int index) {
-        if (const AdressItem* contact = ServerHelp::GetPhoneManage().GetAddresItem(contactIds[index])) {
-            row->GetComponent<ItemChat>()->SetData(*contact);
-        }
-    });
+    list->Init("ItemChat", [this](Node* row, int itemIndex) { OnGridUpdate(row, itemIndex); });
 }
 
-void BoxChat::OnChanged() {
+void BoxChat::OnGridUpdate(Node* row, int itemIndex) const {
+    if (const AdressItem* contact = ServerHelp::GetPhoneManage().GetAddresItem(contactIds[itemIndex])) {
+        row->GetComponent<ItemChat>()->SetData(*contact);
+    }
+}
+
+void BoxChat::OnUpdateMsg() {
     contactIds.clear();
     for (const auto& [id, contact] : ServerHelp::GetPhoneManage().GetAdressData()) contactIds.push_back(id);
     list->SetCount(static_cast<int>(contactIds.size()));

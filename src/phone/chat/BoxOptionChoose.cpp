@@ -5,12 +5,16 @@
 ENGINE_COMPONENT(BoxOptionChoose);
 
 void BoxOptionChoose::SetSource(int topicId, const TopicCell& topic) {
+    mTopicId = topicId;
+    mTopic = topic;
     ClearUI();
     for (const OptionCell& option : topic.options) {
-        const MessageCell reply{topic.id, topicId, "玩家名称", option.optionValue, topic.type, option.style};
-        AddChoice(option.optionTitle, [this, reply] {
-            Module<ModulePhone>().SendUserMessage(reply.topicId, reply);
-            HideOption();
-        });
+        AddChoice(option.optionTitle, [this, option] { SendMessage(option); });
     }
+}
+
+void BoxOptionChoose::SendMessage(const OptionCell& cell) {
+    const MessageCell reply{mTopic.id, mTopicId, "玩家名称", cell.optionValue, mTopic.type, cell.style};
+    Module<ModulePhone>().SendUserMessage(mTopicId, reply);
+    HideOption();
 }

@@ -9,4 +9,10 @@ public:
     void SetSource(int topicId, const TopicCell& topic);
     void ShowOption() { Show("BoxOptionShow"); }
     void HideOption() { Hide("BoxOptionHide"); }
+
+private:
+    void SendMessage(const OptionCell& cell);
+
+    int mTopicId = 0;
+    TopicCell mTopic;
 };

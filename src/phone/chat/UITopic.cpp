@@ -19,9 +19,7 @@ void UITopic::OnInit() {
     chooser = GetComponent<BoxTopicChoose>("BoxTopicChoose");
 
     OnClick("BtnClose", UIMgr::Close<UITopic>);
-    OnClick("BtnHistory", [this] {
-        if (contactId) UIMgr::Open<UIHistory>(*contactId);
-    });
+    OnClick("BtnHistory", [this] { OnBtnHistoryClick(); });
     chooser->m_OnClick.Add(this, [this](int topicId) { OnSelectedMsg(topicId); });
 }
 
@@ -71,14 +69,18 @@ void UITopic::ShowTopicMessage(int adressId) {
     const auto unfinished = topics.GetUnCompleteTopics();
     if (unfinished.size() > 1) {
         Log::Info("多个已解锁未完成的 显示列表选项");
-        chooser->SetSource(unfinished);
-        chooser->ShowTopic();
+        ShowTopicChoose(unfinished);
     } else if (const TopicData* only = topics.GetNewUnlockMessage()) {
         Log::Info("只存在一条未完成的，继续显示当前未完成的{}", only->ChatId);
         OnSelectedMsg(only->ChatId);
     } else {
         ShowHisTory(topics.GetNewCompleteMessage());
     }
+}
+
+void UITopic::ShowTopicChoose(const std::vector<const TopicItem*>& unfinished) {
+    chooser->SetSource(unfinished);
+    chooser->ShowTopic();
 }
 
 void UITopic::ShowHisTory(const TopicData* data) {
@@ -122,6 +124,10 @@ void UITopic::OfferWaitingReply() {
     replies->SetSource(*liveTopicId, *step);
     replies->ShowOption();
     column->MakeRoom(replies->Height());
+}
+
+void UITopic::OnBtnHistoryClick() {
+    if (contactId) UIMgr::Open<UIHistory>(*contactId);
 }
 
 void UITopic::OnUpdateMessage(const MessageCell& message) {

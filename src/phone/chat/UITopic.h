@@ -21,10 +21,12 @@ public:
 private:
     void ClearConversation();
     void ShowTopicMessage(int adressId);
+    void ShowTopicChoose(const std::vector<const TopicItem*>& unfinished);
     void OnSelectedMsg(int topicId);
     Task ReadFile(int topicId);
     void OfferWaitingReply();
 
+    void OnBtnHistoryClick();
     void OnUpdateMessage(const MessageCell& message);
     void OnUpdateUserData(const MessageCell& prompt);
     void OnTopicEnd() { btnHistory->SetActive(true); }

@@ -22,7 +22,7 @@ void BoxDyna::OnCreate() {
 
 void BoxDyna::OnChanged() {
     mDynaCtrl->GetNode()->SetActive(false);
-    mTextName->SetText(ServerHelp::GetPlayerManage().GetUserInfo().Name);
+    UpdateTextName();
 
     std::vector<int> postIds;
     for (const DynamicData* post : ServerHelp::GetPhoneManage().GetLstDynamicUpSort()) {
@@ -33,10 +33,12 @@ void BoxDyna::OnChanged() {
     if (postIds == shownPostIds) return;
 
     shownPostIds = postIds;
-    mRect->DestroyChildren();
+    ClearUI();
     for (const int id : postIds) CreateItem(id);
     GetNode()->GetComponentInChildren<engine::ScrollRect>()->SetOffset(0);
 }
+
+void BoxDyna::UpdateTextName() { mTextName->SetText(ServerHelp::GetPlayerManage().GetUserInfo().Name); }
 
 void BoxDyna::CreateItem(int postId) {
     ItemDyna* row = rowTemplate->Instantiate(mRect)->GetComponent<ItemDyna>();

@@ -16,6 +16,8 @@ protected:
     void OnChanged() override;
 
 private:
+    void UpdateTextName();
+    void ClearUI() { mRect->DestroyChildren(); }
     void CreateItem(int postId);
     void OnShowOptions(ItemDyna* itemSrc, const CommentThread::Cells& options);
 

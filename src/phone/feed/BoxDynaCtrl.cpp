@@ -9,9 +9,11 @@ void BoxDynaCtrl::OnCreate() {
 void BoxDynaCtrl::SetSource(const CommentThread::Cells& options) {
     ClearUI();
     for (const CommentCell* option : options) {
-        AddChoice(option->content, [this, option] {
-            m_OnClick.Invoke(*option);
-            OnHideOption();
-        });
+        AddChoice(option->content, [this, option] { OnOptionClick(*option); });
     }
+}
+
+void BoxDynaCtrl::OnOptionClick(const CommentCell& comment) {
+    m_OnClick.Invoke(comment);
+    OnHideOption();
 }

@@ -8,10 +8,15 @@ class BoxDynaCtrl : public ChoiceSheet {
 public:
     engine::Signal<const CommentCell&> m_OnClick;
 
+    // Puts the sheet away at once.
+    void OnInit() { Hide("Def"); }
     void SetSource(const CommentThread::Cells& options);
     void OnShowOption() { Show("Show"); }
     void OnHideOption() { Hide("Hide"); }
 
 protected:
     void OnCreate() override;
+
+private:
+    void OnOptionClick(const CommentCell& comment);
 };

@@ -77,10 +77,14 @@ const CommentCell* CommentThread::GetCommentCell(std::string_view id) const {
     return reply ? reply : Find(dictComments, id);
 }
 
+const CommentCell* CommentThread::CheckUserCommentIndex(const std::vector<std::string>& options) const {
+    const auto answer = std::ranges::find_first_of(options, picked);
+    return answer == options.end() ? nullptr : GetCommentCell(*answer);
+}
+
 const CommentCell* CommentThread::GetShownCell(const CommentCell& cell) const {
-    if (cell.type != CommentCell::Type::Choice) return GetCommentCell(cell.identy);
-    const auto answer = std::ranges::find_first_of(cell.options, picked);
-    return answer == cell.options.end() ? nullptr : GetCommentCell(*answer);
+    const bool isChoice = cell.type == CommentCell::Type::Choice;
+    return isChoice ? CheckUserCommentIndex(cell.options) : GetCommentCell(cell.identy);
 }
 
 CommentThread::Cells CommentThread::GetFollowUps(const CommentCell& cell) const {
@@ -95,10 +99,12 @@ CommentThread::Cells CommentThread::GetFirstOptions(const Cells& candidates) con
     const auto choice = std::ranges::find_if(candidates, [this](const CommentCell* cell) {
         return cell->type != CommentCell::Type::Line && !IsPicked(cell->identy);
     });
-    if (choice == candidates.end()) return {};
+    return choice == candidates.end() ? Cells{} : GetOptions(**choice);
+}
 
+CommentThread::Cells CommentThread::GetOptions(const CommentCell& choice) const {
     Cells answers;
-    for (const std::string& id : (*choice)->options) {
+    for (const std::string& id : choice.options) {
         if (IsPicked(id)) return {};
         if (const CommentCell* answer = GetCommentCell(id)) answers.push_back(answer);
     }

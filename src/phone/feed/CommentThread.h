@@ -32,9 +32,12 @@ private:
 
     static const CommentCell* Find(const Index& index, std::string_view id);
     const CommentCell* GetCommentCell(std::string_view id) const;
+    // The answer that was picked among these, or null.
+    const CommentCell* CheckUserCommentIndex(const std::vector<std::string>& options) const;
     // The cell itself or, for a choice point, the picked answer if there is one.
     const CommentCell* GetShownCell(const CommentCell& cell) const;
     Cells GetFollowUps(const CommentCell& cell) const;
+    Cells GetOptions(const CommentCell& choice) const;
     Cells GetFirstOptions(const Cells& candidates) const;
     bool IsPicked(const std::string& id) const;
 

@@ -19,6 +19,7 @@ constexpr float kButtonStripHeight = 100;
 constexpr float kReplyGap = 20;
 constexpr float kReplyPadding = 20;
 constexpr float kBottomMargin = 50;
+constexpr float kAnsweredAlpha = 0.45f;
 
 }  // namespace
 
@@ -27,6 +28,7 @@ void ItemDyna::Bind(Binder& bind) {
     bind("BoxMsg", mBoxMsg);
     bind("Picture", mImage);
     bind("Link", mLink);
+    bind("BtnReply", btnReply);
     bind("BoxReply", mBoxReply);
     bind("BoxGroup", mBoxGroup);
     bind("BoxPraise", mBoxPraise);
@@ -39,10 +41,8 @@ void ItemDyna::Bind(Binder& bind) {
 }
 
 void ItemDyna::OnCreate() {
-    togglePraise->onValueChanged.Add(this, [this](bool) { OnPraise(); });
-    Expose("OnReply", [this] {
-        if (mDynamicCell) ShowOptions(Thread().GetPostOptions());
-    });
+    togglePraise->onValueChanged.Add(this, [this](bool isOn) { OnPraise(isOn); });
+    Expose("OnReply", [this] { OnReply(); });
 }
 
 void ItemDyna::SetSource(int id) {
@@ -52,10 +52,7 @@ void ItemDyna::SetSource(int id) {
     mDynamicCell = Module<ModulePhone>().GetDynamicById(post.npcId, post.id);
 
     UpdateInfo(post);
-    UpdatePraise();
-    if (mDynamicCell) {
-        for (const CommentCell* line : Thread().GetLines()) AppendCommentCell(*line);
-    }
+    UpdateReply();
     UpdateHeight();
 }
 
@@ -66,6 +63,14 @@ void ItemDyna::UpdateInfo(const DynamicItem& post) {
     mTextLink->SetText(post.link);
     mLink->SetActive(isLink);
     mImage->SetActive(!isLink && !post.icon.empty());
+}
+
+void ItemDyna::UpdateReply() {
+    UpdatePraise();
+    if (mDynamicCell) {
+        for (const CommentCell* line : Thread().GetLines()) AppendCommentCell(*line);
+    }
+    UpdateReplyMarks();
 }
 
 void ItemDyna::UpdatePraise() {
@@ -81,7 +86,8 @@ void ItemDyna::UpdatePraise() {
     mBoxReply->SetActive(mDynamicCell || isPraised);
 }
 
-void ItemDyna::OnPraise() {
+void ItemDyna::OnPraise(bool isOn) {
+    if (!isOn || mSource.bLike == 1) return;
     mSource.bLike = 1;
     Save();
     UpdatePraise();
@@ -90,21 +96,33 @@ void ItemDyna::OnPraise() {
 
 void ItemDyna::OnOptionChoose(const CommentCell& replyCell) {
     if (std::ranges::count(mSource.lstComments, replyCell.identy) > 0) return;
-    const bool isDrawn = std::ranges::count(Thread().GetLines(), &replyCell) > 0;
     mSource.lstComments.push_back(replyCell.identy);
     Save();
-    if (!isDrawn) AppendCommentCell(replyCell);
+    AppendCommentCell(replyCell);
+    UpdateReplyMarks();
     UpdateHeight();
 }
 
 void ItemDyna::Save() const { ServerHelp::GetPhoneManage().SaveDynamicData(mSource.id, mSource); }
 
 void ItemDyna::AppendCommentCell(const CommentCell& comment) {
-    Node* line = lineTemplate->Instantiate(mRect);
+    Ref<Node>& line = dictCell[&comment];
+    if (line) return;
+    line = lineTemplate->Instantiate(mRect);
     line->GetComponent<Text>()->SetText(CommentThread::GetLineText(comment));
     if (!Thread().CheckHasUserComment(comment)) return;
-    line->Get("CanReply")->SetActive(true);
-    Clickable::Of(line)->onClick.Add([this, &comment] { ShowOptions(Thread().GetLineOptions(comment)); });
+    Clickable::Of(line)->onClick.Add([this, &comment] { OnItemClick(comment); });
+}
+
+void ItemDyna::UpdateReplyMarks() {
+    btnReply->SetAlpha(mDynamicCell && !Thread().GetPostOptions().empty() ? 1 : kAnsweredAlpha);
+    for (const auto& [comment, line] : dictCell) {
+        line->Get("CanReply")->SetActive(!Thread().GetLineOptions(*comment).empty());
+    }
+}
+
+void ItemDyna::OnReply() {
+    if (mDynamicCell) ShowOptions(Thread().GetPostOptions());
 }
 
 void ItemDyna::ShowOptions(const CommentThread::Cells& options) {
@@ -119,6 +137,13 @@ float ItemDyna::GetBoxInfoSizeH() const {
     return mBoxMsg->Height() + kButtonStripHeight - messageY;
 }
 
+float ItemDyna::GetBoxCommentSizeH() const { return mBoxGroup->Height() + kReplyPadding; }
+
+void ItemDyna::UpdateFitterReply() {
+    mBoxReply->SetHeight(GetBoxCommentSizeH());
+    Log::Info("UpdateFitterReply{}", mBoxReply->Height());
+}
+
 void ItemDyna::UpdateHeight() {
     engine::Layout::Rebuild(GetNode());
     float height = GetBoxInfoSizeH();
@@ -126,8 +151,7 @@ void ItemDyna::UpdateHeight() {
     if (mBoxReply->IsActive()) {
         height += kReplyGap;
         mBoxReply->SetAnchoredY(-height);
-        mBoxReply->SetHeight(mBoxGroup->Height() + kReplyPadding);
-        Log::Info("UpdateFitterReply{}", mBoxReply->Height());
+        UpdateFitterReply();
         Log::Info("activeInHierarchy localPosition y{}", height);
         height += mBoxReply->Height();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "phone/feed/CommentThread.h"
 #include "shell/Screen.h"
 
@@ -20,16 +22,24 @@ protected:
 
 private:
     void UpdateInfo(const DynamicItem& post);
+    void UpdateReply();
     void UpdatePraise();
-    void OnPraise();
+    void OnPraise(bool isOn);
+    // A comment that is drawn already is not drawn again.
     void AppendCommentCell(const CommentCell& comment);
+    // Marks what can still be answered: the post itself, and each of its comments.
+    void UpdateReplyMarks();
+    void OnReply();
+    void OnItemClick(const CommentCell& source) { ShowOptions(Thread().GetLineOptions(source)); }
     void ShowOptions(const CommentThread::Cells& options);
     float GetBoxInfoSizeH() const;
+    float GetBoxCommentSizeH() const;
+    void UpdateFitterReply();
     void UpdateHeight();
     void Save() const;
     CommentThread Thread() const { return {*mDynamicCell, mSource.lstComments}; }
 
-    Ref<Node> mBoxInfo, mBoxMsg, mImage, mLink;
+    Ref<Node> mBoxInfo, mBoxMsg, mImage, mLink, btnReply;
     Ref<Node> mBoxReply, mBoxGroup, mBoxPraise, mRect;
     Ref<Text> mTextContent, mTextLink, mTextPraise;
     Ref<Toggle> togglePraise;
@@ -38,4 +48,5 @@ private:
     DynamicData mSource;
     // Kept by the phone module for the run. Null for a post without a script.
     const DynamicCell* mDynamicCell = nullptr;
+    std::map<const CommentCell*, Ref<Node>> dictCell;
 };

@@ -13,8 +13,13 @@ void BoxHistoryTopic::Bind(Binder& bind) {
 
 void BoxHistoryTopic::SetAdressId(int adressId) {
     mRect->DestroyChildren();
+    mAdressId = adressId;
+    OnInitHistory();
+}
+
+void BoxHistoryTopic::OnInitHistory() {
     const PhoneManage& store = ServerHelp::GetPhoneManage();
-    const AdressCtrl* contact = store.GetAdressCellById(adressId);
+    const AdressCtrl* contact = store.GetAdressCellById(mAdressId);
     if (!contact) return;
     for (const TopicItem* topic : contact->GetTopicCtrl().GetHistoryOrder()) {
         Log::Info("OnInitHistory topics---------------------{}", topic->id);

@@ -11,6 +11,9 @@ protected:
     void Bind(Binder& bind) override;
 
 private:
+    void OnInitHistory();
+
+    int mAdressId = 0;
     Ref<Node> mRect;
     TemplatePtr rowTemplate;
 };

@@ -21,15 +21,22 @@ void BoxTopTips::OnCreate() {
     EventMgr::On(EventDef::VoiceEventStart, this, &BoxTopTips::AddVoiceTips);
 }
 
+Vec2 BoxTopTips::GetEndPos(const Node* cell, size_t index) {
+    constexpr float kGap = 10;
+    return {cell->AnchoredPosition().x, -(cell->Height() + kGap) * static_cast<float>(index - 1)};
+}
+
 void BoxTopTips::AddMsgTips(const TopicItem& item) {
     ItemMsgTips* notice = messageTemplate->Instantiate(mRectMsg)->GetComponent<ItemMsgTips>();
     mCellsMsg.emplace_back(notice);
     notice->SetSource(item);
-    notice->MoveToSlot(static_cast<int>(mCellsMsg.size()));
+    notice->SetEndPos(GetEndPos(notice->GetNode(), mCellsMsg.size()));
 }
 
 void BoxTopTips::AddVoiceTips(const VoiceItem& item) {
     if (!mItemVoice) mItemVoice = voiceTemplate->Instantiate(mRectVoice)->GetComponent<ItemVoiceTips>();
+    mItemVoice->GetNode()->SetActive(true);
+    mItemVoice->SetEndPos(GetEndPos(mItemVoice->GetNode(), 1));
     mItemVoice->SetSource(item);
 }
 
@@ -41,7 +48,7 @@ void BoxTopTips::Update() {
             notice->FadeOut();
         } else {
             staying.emplace_back(notice);
-            notice->MoveToSlot(static_cast<int>(staying.size()));
+            notice->UpdatePos(GetEndPos(notice->GetNode(), staying.size()));
         }
     }
     mCellsMsg = std::move(staying);

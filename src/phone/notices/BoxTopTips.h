@@ -14,6 +14,8 @@ protected:
     void Update() override;
 
 private:
+    // The place of a slot of the stack. Slot 1 is the top one.
+    static Vec2 GetEndPos(const Node* cell, size_t index);
     void AddMsgTips(const TopicItem& item);
     void AddVoiceTips(const VoiceItem& item);
 

@@ -8,6 +8,7 @@ ENGINE_COMPONENT(ItemMsgTips);
 
 namespace {
 
+constexpr int kSecondsToSettle = 2;
 constexpr int kSecondsInStack = 5;
 constexpr int kSecondsOfLife = 7;
 constexpr float kFadeSeconds = 0.3f;
@@ -20,13 +21,23 @@ void ItemMsgTips::Bind(Binder& bind) {
 }
 
 void ItemMsgTips::OnCreate() {
-    lWaiteEnd = GetSeconds() + kSecondsInStack;
-    lHideTime = GetSeconds() + kSecondsOfLife;
-    Expose("OnClickHandler", [this] {
-        UIMgr::Open<UITopic>(contactId, false);
-        // It would hide the first lines of the conversation that it opens.
-        FadeOut();
-    });
+    Expose("OnClickHandler", [this] { OnClickHandler(); });
+}
+
+void ItemMsgTips::SetEndPos(Vec2 position) {
+    UpdatePos(position);
+    const int64_t now = GetSeconds();
+    lWaiteStart = now + kSecondsToSettle;
+    lWaiteEnd = now + kSecondsInStack;
+    lHideTime = now + kSecondsOfLife;
+}
+
+void ItemMsgTips::OnClickHandler() {
+    // Another banner may have opened the screen on another contact.
+    UIMgr::Close<UITopic>();
+    UIMgr::Open<UITopic>(contactId, false);
+    // It would hide the first lines of the conversation that it opens.
+    FadeOut();
 }
 
 void ItemMsgTips::SetSource(const TopicItem& source) {
@@ -41,8 +52,8 @@ void ItemMsgTips::FadeOut() {
 }
 
 void ItemMsgTips::Update() {
-    Notice::Update();
-    if (lHideTime < GetSeconds()) GetNode()->Destroy();
+    UpdatePosition();
+    if (GetIsHide()) GetNode()->Destroy();
 }
 
 int64_t ItemMsgTips::GetSeconds() { return engine::Clock::NowMs() / 1000; }

@@ -29,24 +29,29 @@ void ItemVoiceTips::OnCreate() {
 
 void ItemVoiceTips::SetSource(const VoiceItem& source) {
     ServerHelp::LogTag("ItemVoiceTips SetSource", engine::ToJsonText(source));
-    GetNode()->SetActive(true);
-    MoveToSlot(1);
-    bHide = false;
     lWaitTime = PhoneTime::Now().ms + kRingMs;
     mTextName->SetText(CallerName(source.npcId));
 }
 
+void ItemVoiceTips::SetEndPos(Vec2 position) {
+    UpdatePos(position);
+    bHide = false;
+}
+
 void ItemVoiceTips::Update() {
-    Notice::Update();
-    const int64_t now = PhoneTime::Now().ms;
-    if (now >= lWaitTime) OnHide();
-    if (bHide && lEndTime < now) GetNode()->SetActive(false);
+    UpdatePosition();
+    OnCheckAutoHide();
+    if (bHide && lEndTime < PhoneTime::Now().ms) GetNode()->SetActive(false);
+}
+
+void ItemVoiceTips::OnCheckAutoHide() {
+    if (PhoneTime::Now().ms >= lWaitTime) OnHide();
 }
 
 void ItemVoiceTips::OnHide() {
     if (bHide) return;
     bHide = true;
     ServerHelp::LogTag("ItemVoiceTips", std::to_string(lWaitTime));
-    MoveToY(kHiddenY);
+    endPos.y = kHiddenY;
     lEndTime = PhoneTime::Now().ms + kLeaveMs;
 }

@@ -6,8 +6,10 @@
 // The banner for an incoming call. It rings for a while and slides away; either button sends it off sooner.
 class ItemVoiceTips : public Notice {
 public:
-    // Shows it, or starts its ringing over for another caller.
+    // Starts its ringing, or starts it over for another caller.
     void SetSource(const VoiceItem& source);
+    // Calls it back if it is on its way out.
+    void SetEndPos(Vec2 position);
 
 protected:
     void Bind(Binder& bind) override { bind("TextName", mTextName); }
@@ -15,6 +17,7 @@ protected:
     void Update() override;
 
 private:
+    void OnCheckAutoHide();
     void OnHide();
 
     Ref<Text> mTextName;

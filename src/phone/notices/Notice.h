@@ -5,15 +5,11 @@
 // A banner that glides to wherever it is sent.
 class Notice : public Component {
 public:
-    // Slot 1 is the top one.
-    void MoveToSlot(int slot) { endY = -(GetNode()->Height() + kSlotGap) * static_cast<float>(slot - 1); }
+    void UpdatePos(Vec2 position) { endPos = position; }
 
 protected:
-    void MoveToY(float y) { endY = y; }
-    void Update() override { GetNode()->SetAnchoredY((GetNode()->AnchoredPosition().y + endY) / 2); }
+    // Goes half of the way that is left.
+    void UpdatePosition() { GetNode()->SetAnchoredPosition((GetNode()->AnchoredPosition() + endPos) * 0.5f); }
 
-private:
-    static constexpr float kSlotGap = 10;
-
-    float endY = 0;
+    Vec2 endPos;
 };

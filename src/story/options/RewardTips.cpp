@@ -64,7 +64,7 @@ void BoxStoryTalentTips::SetData(const OptionParam& reward) {
     ImgPro->SetWidth(maxProWidth * std::clamp(progress, 0.0f, 1.0f));
 }
 
-void ShowRewardTips(const std::vector<OptionParam>& rewards, Node* parent) {
+void ShowResult(const std::vector<OptionParam>& rewards, Node* parent) {
     for (size_t i = 0; i < rewards.size(); ++i) {
         const bool isItem = rewards[i].table == OptionParam::kItemTable;
         Node* tip =

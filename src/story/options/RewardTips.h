@@ -40,4 +40,4 @@ private:
 };
 
 // One below another, each a little later than the last. They go by themselves.
-void ShowRewardTips(const std::vector<OptionParam>& rewards, Node* parent);
+void ShowResult(const std::vector<OptionParam>& rewards, Node* parent);

@@ -38,12 +38,15 @@ void UIOptionTemplate::SetData(const Def::ConfigOption& cfg, std::string identy,
 }
 
 void UIOptionTemplate::InitUI() {
+    ChoiceNumbered(1).label->SetText(configOption.text1);
+    ChoiceNumbered(2).label->SetText(configOption.text2);
+    UpdateUI();
+}
+
+void UIOptionTemplate::UpdateUI() {
     record = ChoiceRecord(stroyIdenty);
-    for (const int number : {1, 2}) {
-        Choice& choice = ChoiceNumbered(number);
-        choice.label->SetText(number == 1 ? configOption.text1 : configOption.text2);
-        choice.lock->GetNode()->SetActive(record.IsLocked(number));
-    }
+    for (const int number : {1, 2})
+        ChoiceNumbered(number).lock->GetNode()->SetActive(record.IsLocked(number));
 }
 
 void UIOptionTemplate::OnUnlock(int number) {
@@ -60,16 +63,20 @@ void UIOptionTemplate::OnClick(int number) {
     if (record.IsRewarded(number)) return PlayBranch(number);
 
     const std::vector<OptionParam>& params = number == 1 ? configOption.params1 : configOption.params2;
-    if (const std::string unmet = OptionRules::DescribeUnmet(params); !unmet.empty()) {
-        return UIMgr::Open<UIAlert>(AlertData{.Tips = unmet, .IsKeyFromCfg = false});
-    }
+    if (!DoParams(params)) return;
     if (record.IsLocked(number)) return UIMgr::Open<UIUnlockOption>(number, stroyIdenty);
 
     const std::vector<OptionParam> rewards = OptionRules::RewardsOf(params);
     record.Open(number);
     record.Reward(number, rewards);
-    ShowRewardTips(rewards, MiddleRight);
+    ShowResult(rewards, MiddleRight);
     PlayBranch(number);
+}
+
+bool UIOptionTemplate::DoParams(const std::vector<OptionParam>& params) {
+    const std::string unmet = OptionRules::DescribeUnmet(params);
+    if (!unmet.empty()) UIMgr::Open<UIAlert>(AlertData{.Tips = unmet, .IsKeyFromCfg = false});
+    return unmet.empty();
 }
 
 void UIOptionTemplate::PlayBranch(int number) {

@@ -29,7 +29,10 @@ private:
     };
 
     Choice& ChoiceNumbered(int number) { return choices[number == 1 ? 0 : 1]; }
+    void UpdateUI();
     void OnClick(int number);
+    // True when every condition is met. Otherwise an alert lists those that are not.
+    static bool DoParams(const std::vector<OptionParam>& params);
     void OnUnlock(int number);
     void PlayBranch(int number);
 

@@ -11,7 +11,7 @@ constexpr float kPauseBetweenFadeOuts = 1;
 
 }  // namespace
 
-Tween FadeIn(const engine::Object* owner, const AniItems& items) {
+Tween showItems(const engine::Object* owner, const AniItems& items) {
     Tween sequence = Tween::Sequence(owner);
     for (const AniItem& item : items) {
         item.go->SetActive(true);
@@ -25,7 +25,7 @@ Tween FadeIn(const engine::Object* owner, const AniItems& items) {
     return sequence;
 }
 
-Tween FadeOut(const engine::Object* owner, const AniItems& items) {
+Tween hideItems(const engine::Object* owner, const AniItems& items) {
     Tween sequence = Tween::Sequence(owner);
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
         if (item->type != UIType::Image) continue;

@@ -32,6 +32,6 @@ struct AniItem {
 using AniItems = std::vector<AniItem>;
 
 // Shows the items. The sequence brings in those that fade, one after another.
-engine::Tween FadeIn(const engine::Object* owner, const AniItems& items);
+engine::Tween showItems(const engine::Object* owner, const AniItems& items);
 // Takes away the pictures that fade, from the last to the first. Models stay until the step ends.
-engine::Tween FadeOut(const engine::Object* owner, const AniItems& items);
+engine::Tween hideItems(const engine::Object* owner, const AniItems& items);

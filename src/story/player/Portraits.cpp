@@ -29,6 +29,18 @@ void Pin(Node* node, Vec2 anchor, Vec2 position) {
     node->SetAnchoredPosition(position);
 }
 
+// Sizes a portrait to its picture, and stands it in the middle or to one side of the box's anchor.
+void SetImageInfo(Image* image, const ConfigDrawing& drawing, std::optional<Vec2> anchor) {
+    Node* node = image->GetNode();
+    const Vec2 size = image->GetSprite()->size * ConfigDefine::Scale * static_cast<float>(drawing.scale);
+    node->SetSize(size);
+    if (drawing.align == Align::center) Pin(node, kBottom, {});
+    if (const float side = SideOf(drawing.align)) {
+        const Vec2 foot = anchor ? *anchor + Vec2{side * size.x / 2, 0} : Vec2{side * kPictureSideStep, 0};
+        Pin(node, kMiddle, foot + Vec2{0, size.y / 2});
+    }
+}
+
 // Has the node show the drawing's model, through a host of its own.
 void AddLive2dModel(Node* node, const ConfigDrawing& drawing) {
     Log::Info("----------AddLive2dModel----------");
@@ -88,19 +100,8 @@ void Portraits::PlaceModel(Node* node, const ConfigDrawing& drawing, const UISty
 void Portraits::PlacePicture(Node* node, const ConfigDrawing& drawing, const UIStyleTemplate* box) {
     auto* image = node->GetOrAddComponent<Image>();
     const std::optional<Vec2> anchor = box ? std::optional(box->getParentRolePos()) : std::nullopt;
-    const float scale = ConfigDefine::Scale * static_cast<float>(drawing.scale);
-
     // Its place depends on its size, which is known only once the picture is there.
-    pictures->Show(image, drawing.path, [node, image, anchor, scale, align = drawing.align] {
-        const Vec2 size = image->GetSprite()->size * scale;
-        node->SetSize(size);
-        if (align == Align::center) Pin(node, kBottom, {});
-        if (const float side = SideOf(align)) {
-            const Vec2 foot =
-                anchor ? *anchor + Vec2{side * size.x / 2, 0} : Vec2{side * kPictureSideStep, 0};
-            Pin(node, kMiddle, foot + Vec2{0, size.y / 2});
-        }
-    });
+    pictures->Show(image, drawing.path, [=] { SetImageInfo(image, drawing, anchor); });
 }
 
 void Portraits::HideAll() {

@@ -29,8 +29,7 @@ void RenameBox::Bind(Binder& bind) {
 }
 
 void RenameBox::OnCreate() {
-    BtnRandom->onClick.Add(
-        WithClickSound([this] { InputName->SetText(Module<ModuleLogin>().GetRandomName()); }));
+    BtnRandom->onClick.Add(WithClickSound([this] { OnBtnRandom(); }));
     BtnSure->onClick.Add([this] { OnBtnSure(); });
 }
 
@@ -42,6 +41,8 @@ void RenameBox::Ask(Action named) {
     GetNode()->SetAlpha(0);
     Tween::Sequence(this).Fade(GetNode(), 1, kAppearSeconds);
 }
+
+void RenameBox::OnBtnRandom() { InputName->SetText(Module<ModuleLogin>().GetRandomName()); }
 
 void RenameBox::OnBtnSure() {
     const std::string name = InputName->GetText();

@@ -15,6 +15,7 @@ protected:
     void OnCreate() override;
 
 private:
+    void OnBtnRandom();
     void OnBtnSure();
 
     Ref<engine::InputField> InputName;

@@ -17,21 +17,21 @@ StoryStage::StoryStage(Node* screen)
 void StoryStage::Build(const ConfigStory& step) {
     ClearStep();
     Items = layers.Set(step);
-    SetBox(step.dialog);
-    SetPortraits(step.drawings);
+    SetDialogData(step.dialog);
+    SetDrawingsData(step.drawings);
     ResetOrder();
 }
 
 void StoryStage::FetchAhead(const ConfigStory& step) { pictures->FetchAhead(step.res); }
 
-void StoryStage::SetBox(const ConfigDialog& dialog) {
+void StoryStage::SetDialogData(const ConfigDialog& dialog) {
     if (!dialog.HasBox()) return;
     const std::pair speaker{dialog.type, Speakers::NameOf(dialog)};
     isSameRole = std::exchange(PreRoleIdentify, speaker) == speaker;
     box = UIStyleTemplate::Make(dialog, StoryContent);
 }
 
-void StoryStage::SetPortraits(const std::vector<ConfigDrawing>& drawings) {
+void StoryStage::SetDrawingsData(const std::vector<ConfigDrawing>& drawings) {
     for (const ConfigDrawing& drawing : drawings) {
         const std::optional<AniItem> item = portraits.Place(drawing, box);
         if (!item) continue;
@@ -51,19 +51,19 @@ void StoryStage::ResetOrder() {
 
 void StoryStage::FadeIn(Action done) {
     if (Items.empty()) return done();
-    quence = ::FadeIn(StoryContent, Items).Then(std::move(done));
+    quence = showItems(StoryContent, Items).Then(std::move(done));
 }
 
 void StoryStage::FadeOut(Action done) {
     // A quick reader can be through the lines before the pictures are in.
     quence.Complete();
     if (Items.empty()) return done();
-    quence = ::FadeOut(StoryContent, Items).Then(std::move(done));
+    quence = hideItems(StoryContent, Items).Then(std::move(done));
 }
 
 void StoryStage::FadeInSides() {
     sideQuence.Kill();
-    sideQuence = ::FadeIn(StoryContent, DrawItems);
+    sideQuence = showItems(StoryContent, DrawItems);
 }
 
 void StoryStage::ClearStep() {

@@ -27,8 +27,8 @@ public:
 
 private:
     void ClearStep();
-    void SetBox(const Def::ConfigDialog& dialog);
-    void SetPortraits(const std::vector<Def::ConfigDrawing>& drawings);
+    void SetDialogData(const Def::ConfigDialog& dialog);
+    void SetDrawingsData(const std::vector<Def::ConfigDrawing>& drawings);
     void ResetOrder();
 
     Ref<Node> StoryContent;

@@ -23,7 +23,7 @@ void UIStoryPlay::OnInit() {
     OnClickAnywhere([this] { OnPointerClick(); });
     OnClick("BtnAuto", WithClickSound([this] { OnBtnAutoClick(); }));
     OnClick("BtnClose", WithClickSound([this] { OnBtnCloseClick(); }));
-    OnClick("BtnReview", [] { UIMgr::Open<UIStoryRewiew>(); });
+    OnClick("BtnReview", [this] { OnBtnReview(); });
     OnClick("BtnSkip", WithClickSound([this] { OnBtnSkipClick(); }));
     GetChildObject("BtnSkip")->SetActive(false);
 }
@@ -46,32 +46,25 @@ Task UIStoryPlay::ReadAndStart() {
     }
 }
 
-void UIStoryPlay::StartStory(const Steps& steps) {
-    configStorys = StepQueue(steps);
-    PlayNextStep();
-}
-
 // --- The course of a step
 
-void UIStoryPlay::PlayNextStep() {
+void UIStoryPlay::SetData(StepQueue queue) {
+    configStorys = std::move(queue);
     curConfigStory = configStorys.Take();
     if (!curConfigStory) return CompletePlay();
 
-    const ConfigStory& step = *curConfigStory;
+    InitData(*curConfigStory);
+    if (const StepPtr next = configStorys.Peek()) stage->FetchAhead(*next);
+    if (curConfigStory->IsRoot()) StoryData::GetInstance().StorageReviewIds(curConfigStory->id);
+    // Last of all, because in automatic mode an empty step is over within this call.
+    playFadeIn();
+}
+
+void UIStoryPlay::InitData(const ConfigStory& step) {
     Log::Info("-------------{}-------------", ToText(step));
     stage->Build(step);
     audoDialog->SetAudioCfg(step.audios, step.id, storyParam.Data);
     SetOptionData();
-    if (const StepPtr next = configStorys.Peek()) stage->FetchAhead(*next);
-    if (step.IsRoot()) StoryData::GetInstance().StorageReviewIds(step.id);
-
-    // Last of all, because in automatic mode an empty step is over within these calls.
-    if (stage->IsSameRole()) {
-        stage->FadeIn([] {});
-        playDialog();
-    } else {
-        stage->FadeIn([this] { AwaitTap(&UIStoryPlay::PlayDialogAni); });
-    }
 }
 
 void UIStoryPlay::SetOptionData() {
@@ -97,6 +90,12 @@ void UIStoryPlay::RemoveOption() {
     optionTemplate = nullptr;
 }
 
+void UIStoryPlay::playFadeIn() {
+    if (!stage->IsSameRole()) return stage->FadeIn([this] { endFadeIn(); });
+    stage->FadeIn([] {});
+    playDialog();
+}
+
 void UIStoryPlay::PlayDialogAni() {
     if (!stage->Box()) return PlayOptionAni();
     stage->Box()->Enter([this] { playDialog(); });
@@ -105,7 +104,7 @@ void UIStoryPlay::PlayDialogAni() {
 void UIStoryPlay::playDialog() {
     UIStyleTemplate* box = stage->Box();
     if (!box) return endDialog();
-    box->TypeNextLine([this, box] { box->HasNextLine() ? AwaitTap(&UIStoryPlay::playDialog) : endDialog(); });
+    box->TypeNextLine([this, box] { box->HasNextLine() ? continuePlayDialog() : endDialog(); });
     stage->FadeInSides();
 }
 
@@ -120,21 +119,21 @@ void UIStoryPlay::playFadeOut() {
 }
 
 void UIStoryPlay::endStory() {
-    if (!RenameBox::IsDueAfter(curConfigStory->id)) return PlayNextStep();
+    if (!RenameBox::IsDueAfter(curConfigStory->id)) return SetData(configStorys);
     RemoveOption();
-    renameBox->Ask([this] { PlayNextStep(); });
+    renameBox->Ask([this] { SetData(configStorys); });
 }
 
 // --- Taps
 
-void UIStoryPlay::AwaitTap(TapAction action) {
+void UIStoryPlay::AwaitTap(EvnetClick action) {
     clickCalBack = action;
     isAuto ? RunAwaited() : tapHint->SetActive(true);
 }
 
 void UIStoryPlay::RunAwaited() {
     tapHint->SetActive(false);
-    if (const TapAction action = std::exchange(clickCalBack, nullptr)) (this->*action)();
+    if (const EvnetClick action = std::exchange(clickCalBack, nullptr)) (this->*action)();
 }
 
 void UIStoryPlay::OnPointerClick() {
@@ -148,6 +147,8 @@ void UIStoryPlay::OnBtnAutoClick() {
     imgAuto->SetSprite(ResMgr::GetSprite(kStoryBundle, isAuto ? "dh_btn_03" : "dh_btn_05"));
     if (isAuto) RunAwaited();
 }
+
+void UIStoryPlay::OnBtnReview() { UIMgr::Open<UIStoryRewiew>(); }
 
 // --- Leaving
 

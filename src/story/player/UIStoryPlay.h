@@ -19,8 +19,9 @@ public:
     void OnOpen(const Args& args) override;
     void OnClose() override;
 
-    // Plays these root steps in place of whatever was to come.
-    void StartStory(const Def::Steps& steps);
+    // Plays the queue's next step, and the rest after it. An empty queue completes the story.
+    void SetData(StepQueue queue);
+    void StartStory(const Def::Steps& rootSteps) { SetData(StepQueue(rootSteps)); }
     // Offers the step's choice, or goes on when it has none.
     void PlayOptionAni();
     void CompletePlay();
@@ -28,23 +29,27 @@ public:
     void Close();
 
 private:
-    using TapAction = void (UIStoryPlay::*)();
+    using EvnetClick = void (UIStoryPlay::*)();
 
     Task ReadAndStart();
-    void PlayNextStep();
+    void InitData(const Def::ConfigStory& step);
     void SetOptionData();
     void RemoveOption();
+    void playFadeIn();
+    void endFadeIn() { AwaitTap(&UIStoryPlay::PlayDialogAni); }
     void PlayDialogAni();
     void playDialog();
+    void continuePlayDialog() { AwaitTap(&UIStoryPlay::playDialog); }
     void endDialog();
     void playFadeOut();
     void endStory();
 
     // Runs the action at the next tap, or at once in automatic mode.
-    void AwaitTap(TapAction action);
+    void AwaitTap(EvnetClick action);
     void RunAwaited();
     void OnPointerClick();
     void OnBtnAutoClick();
+    void OnBtnReview();
     void OnBtnCloseClick();
     void OnBtnSkipClick();
 
@@ -58,6 +63,6 @@ private:
     StoryParam storyParam;
     StepQueue configStorys;
     Def::StepPtr curConfigStory;
-    TapAction clickCalBack = nullptr;
+    EvnetClick clickCalBack = nullptr;
     bool isAuto = false;
 };
