@@ -118,7 +118,7 @@ def letter():
                     rect(76, -96, 62, 72, "#DDF0FA", line=2), at(107, -30, props.lighthouse(0), scale=0.095),
                     stroke("M70-66 a26 26 0 1 0 .1 0 M10-46 q10-8 20 0 t20 0 M10-32 q10-8 20 0 t20 0", "#C9776B", 2,
                            opacity=0.7),
-                    lettering(-6, 26, 32, "写故事的姐姐 收"), stroke("M-140 42 H100", INK, 1.5, opacity=0.4),
+                    lettering(-12, 26, 29, "写小行星的姐姐 收"), stroke("M-140 42 H100", INK, 1.5, opacity=0.4),
                      props.blossom(-120, -66, 11, "#FFB3C6"))
     return _card(_tabletop("#8FC4AE"), at(234, 236, envelope, rotate=-7))
 

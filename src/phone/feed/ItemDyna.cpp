@@ -144,6 +144,8 @@ void ItemDyna::UpdateFitterReply() {
     Log::Info("UpdateFitterReply{}", mBoxReply->Height());
 }
 
+void ItemDyna::UpdateReplySize() { mBoxReply->SetHeight(mBoxGroup->Height() + kReplyPadding / 2); }
+
 void ItemDyna::UpdateHeight() {
     engine::Layout::Rebuild(GetNode());
     float height = GetBoxInfoSizeH();

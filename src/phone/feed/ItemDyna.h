@@ -15,6 +15,8 @@ public:
     void SetSource(int id);
     // Saves and draws the player's answer. What is said to it appears when the row is next built.
     void OnOptionChoose(const CommentCell& replyCell);
+    // Fits the reply part more tightly about its comments than the row does by itself.
+    void UpdateReplySize();
 
 protected:
     void Bind(Binder& bind) override;
