@@ -60,6 +60,10 @@ TEST_F(GuideTest, NeverTrapsThePlayer) {
         {"refuses the tap", [&] { game.Tap("Target"); }},
         {"is hidden", [&] { target->SetActive(false); }},
         {"is off the display", [&] { target->SetAnchoredX(3000); }},
+        {"is covered",
+         [&] {
+             Build(R"(<Node touch="true" stretch="both"/>)")->SetSiblingIndex(target->SiblingIndex() + 1);
+         }},
         {"is destroyed", [&] { target->Destroy(); }},
     };
     for (const auto& [what, mishap] : mishaps) {

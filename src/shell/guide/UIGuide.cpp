@@ -11,7 +11,7 @@ namespace {
 
 constexpr Vec2 kSpotlightMargin{36, 36};
 // Long enough for a screen to finish sliding its buttons in.
-constexpr float kOffScreenPatienceSeconds = 2;
+constexpr float kPatienceSeconds = 2;
 
 }  // namespace
 
@@ -26,7 +26,7 @@ void UIGuide::OnOpen(const Args& args) {
     target = args[0].Is<Ref<Node>>() ? args.Get<Ref<Node>>(0) : nullptr;
     openedInFrame = Clock::Frame();
     pressedOnTarget = false;
-    secondsOffScreen = 0;
+    secondsOutOfReach = 0;
     EffectAni->SetActive(target);
     spotlight->SetActive(target);
     if (target) MarkTarget();
@@ -60,8 +60,11 @@ bool UIGuide::HasRefusedTap() {
     return Input::WasPointerReleased() && std::exchange(pressedOnTarget, false) && onTarget;
 }
 
+// Hidden, off the display, or under another screen.
 bool UIGuide::IsOutOfReach() {
-    const bool offScreen = target->WorldRect().Intersection(GetNode()->WorldRect()).IsEmpty();
-    secondsOffScreen = offScreen ? secondsOffScreen + Clock::DeltaTime() : 0;
-    return !target->IsShown() || secondsOffScreen > kOffScreenPatienceSeconds;
+    const Rect inView = target->WorldRect().Intersection(GetNode()->WorldRect());
+    const Node* hit = inView.IsEmpty() ? nullptr : Input::Raycast(uiCamera->WorldToScreen(inView.Center()));
+    const bool covered = hit && !hit->IsInside(target) && !target->IsInside(hit);
+    secondsOutOfReach = inView.IsEmpty() || covered ? secondsOutOfReach + Clock::DeltaTime() : 0;
+    return !target->IsShown() || secondsOutOfReach > kPatienceSeconds;
 }

@@ -24,5 +24,5 @@ private:
     Ref<Node> spotlight;
     int64_t openedInFrame = 0;
     bool pressedOnTarget = false;
-    float secondsOffScreen = 0;
+    float secondsOutOfReach = 0;
 };
