@@ -1,6 +1,7 @@
 #include "shell/UIUtil.h"
 
 #include <deque>
+#include <optional>
 
 #include "engine/core/Strings.h"
 #include "engine/scene/CanvasScaler.h"
@@ -14,15 +15,57 @@ constexpr float kTipRise = 100;
 constexpr float kTipSeconds = 0.7f;
 constexpr float kSecondsPerCharacter = 0.2f;
 
-struct PopupQueue {
+class PopupQueue {
+public:
     struct Popup {
         std::string name;
         Action open;
     };
 
+    PopupQueue() {
+        // A popup that never appears is never closed either, and would hold up all the others.
+        UIMgr::LoadFailed().Add([this](const std::string& name) {
+            if (!isOpen || name != current) return;
+            UIMgr::Close(name);
+            OpenNext();
+        });
+    }
+
+    void Add(Popup popup) {
+        const auto queued = std::ranges::find(container, popup.name, &Popup::name);
+        if (!isOpen) {
+            Show(popup);
+        } else if (popup.name == "UIGuide") {
+            uiGuide = std::move(popup);
+        } else if (queued != container.end()) {
+            *queued = std::move(popup);
+        } else {
+            container.push_back(std::move(popup));
+        }
+    }
+
+    void OpenNext() {
+        isOpen = false;
+        if (!container.empty()) {
+            const Popup next = std::move(container.front());
+            container.pop_front();
+            Show(next);
+        } else if (const auto guide = std::exchange(uiGuide, std::nullopt)) {
+            Show(*guide);
+        }
+    }
+
+private:
+    void Show(const Popup& popup) {
+        isOpen = true;
+        current = popup.name;
+        popup.open();
+    }
+
     bool isOpen = false;
+    std::string current;
     std::deque<Popup> container;
-    Action uiGuide;
+    std::optional<Popup> uiGuide;
 };
 
 float RealExtent(int axis) {
@@ -36,32 +79,10 @@ float RealExtent(int axis) {
 }  // namespace
 
 void UIUtil::Enqueue(const std::string& name, Action open) {
-    auto& queue = engine::Registry::Get<PopupQueue>();
-    const auto queued = std::ranges::find(queue.container, name, &PopupQueue::Popup::name);
-    if (!queue.isOpen) {
-        queue.isOpen = true;
-        open();
-    } else if (name == "UIGuide") {
-        queue.uiGuide = std::move(open);
-    } else if (queued != queue.container.end()) {
-        queued->open = std::move(open);
-    } else {
-        queue.container.push_back({name, std::move(open)});
-    }
+    engine::Registry::Get<PopupQueue>().Add({name, std::move(open)});
 }
 
-void UIUtil::OpenNext() {
-    auto& queue = engine::Registry::Get<PopupQueue>();
-    Action open;
-    if (queue.container.empty()) {
-        open = std::exchange(queue.uiGuide, nullptr);
-    } else {
-        open = std::move(queue.container.front().open);
-        queue.container.pop_front();
-    }
-    queue.isOpen = open != nullptr;
-    if (open) open();
-}
+void UIUtil::OpenNext() { engine::Registry::Get<PopupQueue>().OpenNext(); }
 
 void UIUtil::ShowTips(const std::string& des) {
     Node* tip = ResMgr::Instantiate("common", "BoxTips", UIMgr::Canvas(Kestrel::UILevel::Toast));

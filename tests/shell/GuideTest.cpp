@@ -1,4 +1,5 @@
 #include "data/rules/ServerHelp.h"
+#include "framework/core/Global.h"
 #include "shell/ShellFixture.h"
 #include "shell/UIUtil.h"
 #include "shell/dialogs/UIAlert.h"
@@ -7,6 +8,9 @@
 #include "shell/guide/UIGuide.h"
 
 namespace {
+
+struct NoBundle : UIBase {};
+struct NoTemplate : UIBase {};
 
 struct GuideTest : ShellFixture {
     GuideTest() {
@@ -120,6 +124,21 @@ TEST_F(GuideTest, QueuedPopupsComeOneAtATimeWithTheirLatestArgumentsAndTheGuideL
     game.Until("UIGuide");
     guide.CloseGuide();
     EXPECT_EQ(shown(), 0);
+}
+
+TEST_F(GuideTest, APopupThatCannotBeLoadedIsReportedAndHoldsUpNoOther) {
+    Kestrel::Global::Instance().UI2AB["NoTemplate"] = "common";
+    const Log::Capture log;
+    // The second time shows that a failed popup is tried afresh.
+    for (int failures = 1; failures <= 2; ++failures) {
+        UIUtil::Open<NoBundle>();
+        UIUtil::Open<NoTemplate>();
+        Point();
+        EXPECT_EQ(log.Count(Log::Level::Error, "[NoBundle]"), failures);
+        EXPECT_EQ(log.Count(Log::Level::Error, "[NoTemplate]"), failures);
+        guide.CloseGuide();
+        game.Gone("UIGuide");
+    }
 }
 
 }  // namespace

@@ -54,9 +54,9 @@ struct ResMgrInner : Singleton<ResMgrInner> {
         for (size_t i = 0; i < dependABNames.size(); ++i) co_await Acquire(dependABNames[i]);
     }
 
-    Task LoadAsyncAB(std::string abName, Action callback) {
+    Task LoadAsyncAB(std::string abName, Action callback, Action fail) {
         co_await Acquire(abName);
-        if (callback && abDict.contains(abName)) callback();
+        if (const Action& outcome = abDict.contains(abName) ? callback : fail) outcome();
     }
 };
 
@@ -79,7 +79,11 @@ std::shared_ptr<T> Expect(const std::string& abName, std::string_view resName, s
 }  // namespace
 
 void ResMgr::LoadAsyncAB(std::string abName, Action callback) {
-    Global::StartTask(Inner().LoadAsyncAB(std::move(abName), std::move(callback)));
+    LoadBundle(std::move(abName), std::move(callback), {});
+}
+
+void ResMgr::LoadBundle(std::string abName, Action callback, Action fail) {
+    Global::StartTask(Inner().LoadAsyncAB(std::move(abName), std::move(callback), std::move(fail)));
 }
 
 void ResMgr::LoadAsyncAB(std::string abName, const engine::Object* owner, Action callback) {

@@ -27,12 +27,16 @@ public:
     // The callback is dropped if its owner is gone by then.
     static void LoadAsyncAB(std::string abName, const engine::Object* owner, engine::Action callback);
     static void LoadAsyncABList(std::vector<std::string> abNames, engine::Action compelete);
-    // Adds a reference for the bundle and another for the asset. A missing asset never calls back.
+    // Adds a reference for the bundle and another for the asset. When either is missing, `fail` runs in
+    // place of the callback.
     template <class T>
-    static void LoadABResAsync(std::string abName, std::string resName, AssetCallback<T> callback) {
-        LoadAsyncAB(abName, [=] {
-            if (const auto asset = TakeAsset<T>(abName, resName)) callback(asset);
-        });
+    static void LoadABResAsync(std::string abName, std::string resName, AssetCallback<T> callback,
+                               engine::Action fail = {}) {
+        const auto deliver = [=] {
+            if (const auto asset = TakeAsset<T>(abName, resName)) return callback(asset);
+            if (fail) fail();
+        };
+        LoadBundle(abName, deliver, fail);
     }
     // Calls back once every one of the sprites has arrived.
     static void LoadABResListAsync(std::string abName, std::vector<std::string> resArr,
@@ -75,6 +79,7 @@ private:
         asset ? AddReference(abName) : engine::Log::Info("load res failed");
         return asset;
     }
+    static void LoadBundle(std::string abName, engine::Action callback, engine::Action fail);
     static void AddReference(const std::string& abName);
     static void LoadResources(std::function<void(const engine::BundlePtr&)> callback);
 };

@@ -22,6 +22,7 @@ struct UIMgrInner : Singleton<UIMgrInner> {
     std::set<std::string> uiWaitOpen;
     std::map<std::string, Args> uiOpenArgs;
     std::map<UILevel, Ref<Node>> canvases;
+    engine::Signal<const std::string&> loadFailed;
 };
 
 UIMgrInner& Inner() { return UIMgrInner::Instance(); }
@@ -72,7 +73,10 @@ void UIMgr::Open(const std::string& name, Factory make, Args args) {
 void UIMgr::Load(const std::string& name, Factory make) {
     const auto show = [name, make](engine::TemplatePtr found) {
         if (!Inner().uiWaitOpen.contains(name)) return;
-        if (!found) return engine::Log::Error("can notfind uid obj name[{0}]", name);
+        if (!found) {
+            engine::Log::Error("can notfind uid obj name[{0}]", name);
+            return LoadFailed().Invoke(name);
+        }
         Node* node = found->Instantiate(Canvas(getUILevel(name)));
         node->SetName(name);
         std::unique_ptr<UIBase> screen = make();
@@ -86,7 +90,8 @@ void UIMgr::Load(const std::string& name, Factory make) {
         ResMgr::LoadResAsync<engine::Template>(engine::ToLower(Inner().dictResource[name]), show);
     } else {
         const std::string* bundle = BundleRow(name);
-        ResMgr::LoadABResAsync<engine::Template>(bundle ? *bundle : engine::ToLower(name), name, show);
+        ResMgr::LoadABResAsync<engine::Template>(bundle ? *bundle : engine::ToLower(name), name, show,
+                                                 [show] { show(nullptr); });
     }
 }
 
@@ -119,6 +124,8 @@ UILevel UIMgr::getUILevel(const std::string& name) {
 }
 
 int UIMgr::GetUIOpenCount() { return static_cast<int>(Inner().uiOpenDict.size()); }
+
+engine::Signal<const std::string&>& UIMgr::LoadFailed() { return Inner().loadFailed; }
 
 Node* UIMgr::Canvas(UILevel level) { return Inner().canvases[level]; }
 

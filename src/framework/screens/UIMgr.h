@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "framework/screens/UIBase.h"
 
 namespace Kestrel {
@@ -61,6 +62,8 @@ public:
         return Canvas(getUILevel<T>());
     }
     static int GetUIOpenCount();
+    // Names a screen whose template cannot be had. It counts as on its way until it is closed.
+    static engine::Signal<const std::string&>& LoadFailed();
 
     static engine::Node* Canvas(UILevel level);
     static void SetCanvas(UILevel level, engine::Node* canvas);
