@@ -84,7 +84,7 @@ void UICreation::StartAfresh() {
 
 void UICreation::InitMap() {
     imgContain->DestroyChildren();
-    const TemplatePtr socket = GetNode()->FindTemplate("Cell");
+    const TemplatePtr socket = GetNode()->GetTemplate("Cell");
     for (const int cell : Module<ModuleCreation>().GetGameMapCfg()) {
         socket->Instantiate(imgContain)->SetAnchoredPosition(ShapeGrid::TopLeftOf(cell));
     }

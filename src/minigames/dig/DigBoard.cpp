@@ -64,7 +64,7 @@ void DigBoard::ResetLevel() {
 void DigBoard::AddSteps(int steps) { SetSteps(curRemainingStep + steps); }
 
 std::optional<DigBoard::Part> DigBoard::Dig(int cell) {
-    if (curRemainingStep <= 0 || IsDug(cell)) return std::nullopt;
+    if (curRemainingStep <= 0 || IsDug(cell) || IsBarren()) return std::nullopt;
     SetSteps(curRemainingStep - 1);
     dug.push_back(cell);
     DigStore::SetCells(DigStore::kDugCells, dug);

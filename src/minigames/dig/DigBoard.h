@@ -31,8 +31,8 @@ public:
     void ResetLevel();
     void AddSteps(int steps);
 
-    // Spends a step on a covered cell, and returns the part that this lays bare. Without steps, or on a cell
-    // that is dug already, nothing changes.
+    // Spends a step on a covered cell, and returns the part that this lays bare. Without steps, on a cell
+    // that is dug already or on a barren level, nothing changes.
     std::optional<Part> Dig(int cell);
 
     int Level() const { return curCurrentPass; }
@@ -43,6 +43,8 @@ public:
     bool IsDug(int cell) const;
     // Every part of the level has been found.
     bool IsComplete() const;
+    // The tables gave the level no part, so that no digging could ever end it.
+    bool IsBarren() const { return buried.empty() && !IsComplete(); }
     // Asked after a find: the level may also be left when all but one of the cells are dug.
     bool IsOver() const;
 

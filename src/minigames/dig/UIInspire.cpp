@@ -4,6 +4,7 @@
 #include "data/rules/ServerHelp.h"
 #include "hub/home/UIHome.h"
 #include "minigames/dig/UIPurchaseSteps.h"
+#include "shell/UIUtil.h"
 #include "shell/dialogs/UIIntroduction.h"
 #include "shell/guide/ModuleGuide.h"
 #include "shell/sound/ModuleSound.h"
@@ -72,7 +73,7 @@ void UIInspire::InitLegoPartNum() {
 
 void UIInspire::CreateBlock() {
     spareParts->DestroyChildren();
-    const TemplatePtr cover = GetNode()->FindTemplate("Block");
+    const TemplatePtr cover = GetNode()->GetTemplate("Block");
     for (int cell = 1; cell <= DigBoard::kCells; ++cell) {
         if (board.IsDug(cell)) continue;
         Node* block = cover->Instantiate(spareParts);
@@ -114,6 +115,7 @@ void UIInspire::OfferNextLevel() {
 }
 
 void UIInspire::BlockClick(Node* block, int cell) {
+    if (board.IsBarren()) return UIUtil::ShowTips("这里已经没有可以发掘的灵感了");
     Module<ModuleSound>().PlaySound(SoundId::Inspire_destroy);
     if (board.Steps() <= 0) {
         Log::Info("步数不足");

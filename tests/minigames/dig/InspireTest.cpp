@@ -2,7 +2,9 @@
 
 #include "data/config/GameConfig.h"
 #include "data/defs/GameDef.h"
+#include "engine/platform/Preferences.h"
 #include "minigames/dig/DigBoard.h"
+#include "minigames/dig/DigStore.h"
 #include "shell/Screen.h"
 #include "support/game/TestMinigame.h"
 
@@ -37,6 +39,20 @@ TEST(Inspire, LeavingInMidFlightGivesThePartOnceAndStillEndsTheLevel) {
         tap NextLevel
         expect CurrentPass 当前：第2关卡
         sprite NextLevel btn_rose gray)");
+}
+
+TEST(Inspire, ALevelWithoutARowIsReportedAndNeitherTakesNorSellsSteps) {
+    for (const int steps : {5, 0}) {
+        TestMinigame game;
+        game.Row<CfgGameConfig>(GameConfig::kDailyDigSteps).Data = steps;
+        engine::Preferences::SetInt(DigStore::kLevel, 9999);
+        const Log::Capture log;
+        game.Play("tap BtnInspiration \n until UIInspire \n tap block_1 \n until BoxTips \n wait 1");
+        EXPECT_TRUE(log.Has(Log::Level::Error, "9999"));
+        EXPECT_EQ(engine::Preferences::GetInt(DigStore::kSteps), steps);
+        EXPECT_TRUE(game.Find("block_1"));
+        EXPECT_FALSE(game.Find("UIPurchaseSteps"));
+    }
 }
 
 TEST(Inspire, StepsAreBoughtOnceAndOnlyWhenTheyCanBePaid) {
