@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/ScreenBench.h"
 #include "data/rules/ServerHelp.h"
-#include "engine/render/Painter.h"
 #include "minigames/creation/ModuleCreation.h"
 #include "shell/Screen.h"
 #include "support/game/TestMinigame.h"
@@ -14,10 +14,7 @@ namespace {
 // A whole frame and its draw list. Should take 0.5 ms or less.
 void TimeFrames(benchmark::State& state, Driver& game) {
     engine::DrawList list;
-    for (auto _ : state) {
-        game.Frames();
-        engine::Painter::PaintScene(list, engine::Run::Options().screenSize);
-    }
+    for (auto _ : state) FrameAndDrawList(game, list);
 }
 
 // Opens the creation game on its largest shape, with plenty of each of the parts.

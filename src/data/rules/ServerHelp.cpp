@@ -10,10 +10,10 @@
 #include "data/rules/EnergyManage.h"
 #include "data/rules/ItemsManager.h"
 #include "data/rules/MainLineManage.h"
+#include "data/rules/MainlineRewards.h"
 #include "data/rules/PlayerManage.h"
 #include "data/rules/ShopManage.h"
 #include "data/rules/StoryManage.h"
-#include "data/rules/TableCells.h"
 #include "data/rules/TalentRules.h"
 #include "data/rules/TaskManage.h"
 #include "data/rules/TimeManage.h"
@@ -200,20 +200,15 @@ bool ServerHelp::CostEnemyEnterBattle(int mainlineId, const std::string& playerI
 void ServerHelp::CompleteMainline(int mainlineId, const std::string& playerId) {
     const auto* step = Config::Expect<CfgMainlineType>(mainlineId);
     if (!step) return;
-    const bool isFirstClear = Player().GetUserInfo().Mainline < mainlineId;
-    const CellOf source{"CfgMainlineType", mainlineId};
-    const auto firstReward = TableCells::Rewards(isFirstClear ? step->FirstReward : "", source);
-    const auto reward = TableCells::Rewards(step->Reward, source);
-    if (!firstReward || !reward) return;
+    const auto rewards = MainlineRewards::Of(*step, Player().GetUserInfo().Mainline);
+    if (!rewards) return;
+    const std::vector<GoodsInfo> shown = rewards->All();
 
-    std::vector<GoodsInfo> shown = *firstReward;
-    shown.insert(shown.end(), reward->begin(), reward->end());
-
-    Items().AddRewards(*firstReward, playerId);
+    Items().AddRewards(rewards->firstClear, playerId);
     // Before the step is finished, so that the dialog is queued ahead of the popups of what that unlocks.
     ShowReward(shown, step->Type == kStoryStep ? RewardType::other : RewardType::battle);
     GetMainLineManage().UpdateCompleteMainline(mainlineId, playerId);
-    Items().AddRewards(*reward, playerId);
+    Items().AddRewards(rewards->everyClear, playerId);
 
     EventMgr::FireEvent(EventDef::MainlineUnlock);
     if (!shown.empty()) AnnounceUserInfo();

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data/defs/GameDef.h"
-#include "data/rules/TableCells.h"
 #include "engine/core/Strings.h"
 #include "minigames/CellList.h"
 
@@ -47,16 +46,6 @@ std::optional<std::vector<NpcData>> ReadEnemies(const CfgMainlineFightItem& figh
 const CfgMainlineFightItem* FightOf(const CfgMainlineTypeItem& chapter) {
     const auto id = engine::ParseInt(chapter.Data);
     return id ? Config::GetItem<CfgMainlineFight>(*id) : nullptr;
-}
-
-std::optional<Rewards> RewardsOf(const CfgMainlineTypeItem& chapter, int finished) {
-    const CellOf source{"CfgMainlineType", chapter.ID};
-    const auto first = TableCells::Rewards(finished < chapter.ID ? chapter.FirstReward : "", source);
-    const auto always = TableCells::Rewards(chapter.Reward, source);
-    if (!first || !always) return std::nullopt;
-    Rewards rewards{*first, static_cast<int>(first->size())};
-    rewards.goods.insert(rewards.goods.end(), always->begin(), always->end());
-    return rewards;
 }
 
 int RunLength(std::string_view typed, int max) {

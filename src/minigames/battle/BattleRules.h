@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "data/config/Tables.h"
-#include "data/defs/GoodsInfo.h"
 
 // One enemy of a fight: a doubt that belongs to one of the writing talents.
 struct NpcData {
@@ -29,16 +28,6 @@ std::optional<std::vector<NpcData>> ReadEnemies(const StaticConfig::CfgMainlineF
 
 // The fight that a chapter names, or null.
 const StaticConfig::CfgMainlineFightItem* FightOf(const StaticConfig::CfgMainlineTypeItem& chapter);
-
-struct Rewards {
-    std::vector<GoodsInfo> goods;
-    // So many at the head of the list are given for the first clear only.
-    int firstRewardNum = 0;
-};
-
-// What winning the chapter gives a player whose highest finished main line is `finished`; nothing when a
-// list is malformed.
-std::optional<Rewards> RewardsOf(const StaticConfig::CfgMainlineTypeItem& chapter, int finished);
 
 // The length of a run of battles for what the player typed: at least 1, and otherwise at most `max`.
 int RunLength(std::string_view typed, int max);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/defs/EventDef.h"
+#include "data/rules/MainlineRewards.h"
 #include "data/rules/ServerHelp.h"
 #include "data/rules/TimeManage.h"
 #include "data/util/StoredJson.h"
@@ -27,9 +28,9 @@ const CfgCreateLevelItem* LevelFor(const CfgWorksTypeItem& work) {
     return Config::Expect<CfgCreateLevel>(Module<ModuleTalent>().GetTalentEntityById(work.Type).lv);
 }
 
-std::optional<BattleRules::Rewards> RewardsFor(int mainlineId) {
+std::optional<MainlineRewards> RewardsFor(int mainlineId) {
     const auto* chapter = Config::Expect<CfgMainlineType>(mainlineId);
-    return chapter ? BattleRules::RewardsOf(*chapter, Player().Mainline) : std::nullopt;
+    return chapter ? MainlineRewards::Of(*chapter, Player().Mainline) : std::nullopt;
 }
 
 }  // namespace
@@ -183,7 +184,7 @@ bool ModuleBattle::CheckEnd() {
     if (!IsFighting()) return true;
     const auto isAlive = [](const auto& enemy) { return enemy && enemy->Hp > 0; };
     if (npcDatas.empty() && std::ranges::none_of(inBattleNpcData, isAlive)) {
-        state = RewardsFor(curBattleMainlineId).value().goods.empty() ? State::WonWithoutReward : State::Over;
+        state = RewardsFor(curBattleMainlineId).value().All().empty() ? State::WonWithoutReward : State::Over;
         ServerHelp::CompleteMainline(curBattleMainlineId, Player().ID);
     } else if (inBattleItemIds.empty() && curRound <= 0) {
         state = State::Over;

@@ -19,6 +19,7 @@ namespace {
 
 constexpr std::array SpecArr{ModuleBattle::kAllTypes, TalentId::Gushi, TalentId::Wenbi, TalentId::Qinggan,
                              TalentId::Luoji};
+constexpr std::array talNames{"全部", "故事", "文笔", "情感", "逻辑"};
 constexpr Vec2 kCardOffset{-4.2f, 4};
 constexpr float kCardScale = 0.8f;
 // How near to a slot a dragged card must be let go.
@@ -45,8 +46,7 @@ void UIBattle::OnInit() {
             GetChildObject(fmt::format("BtnSelect{}", slot + 1))->AnchoredPosition() + kCardOffset;
     }
 
-    tabListView->Init("BtnItem", {"全部", "故事", "文笔", "情感", "逻辑"},
-                      [this](int tab) { RefreshView(tab); });
+    tabListView->Init("BtnItem", {talNames.begin(), talNames.end()}, [this](int tab) { RefreshView(tab); });
     gridView->Init("BoxItem", [this](Node* cell, int index) { FillWorkCell(cell, index); });
 
     OnClick("BtnClose", WithClickSound([] { UIMgr::Close<UIBattle>(); }));
@@ -63,9 +63,8 @@ void UIBattle::OnOpen(const Args& args) {
     EventMgr::On(EventDef::BattleRefresh, this, &UIBattle::OnBattleRefresh);
     tabListView->Select(0, false);
     RefreshView(0);
-    if (const auto* fight = Module<ModuleBattle>().GetCfgFightItem()) {
-        BattleArt::ShowTalents(*talentGridView, fight->NpcTalent);
-    }
+    const auto* fight = Module<ModuleBattle>().GetCfgFightItem();
+    BattleArt::ShowTalents(*talentGridView, fight ? fight->NpcTalent : "");
     PlaceButtons();
     Module<ModuleSound>().PlaySound(SoundId::Battle);
 }
@@ -77,7 +76,8 @@ void UIBattle::OnClose() {
 }
 
 bool UIBattle::StartRun(int times) {
-    if (!HasChosenAWork()) return false;
+    // Once this screen has given way to the scene, a late tap must not pay for another battle.
+    if (!UIMgr::IsOpen<UIBattle>() || !HasChosenAWork()) return false;
     if (!Module<ModuleBattle>().EnterBattle(times)) {
         UIBattleStart::TellOfRefusal();
         return false;

@@ -1,6 +1,7 @@
 #include "minigames/battle/UIBattleCostTips.h"
 
 #include "data/defs/GameDef.h"
+#include "data/rules/MainlineRewards.h"
 #include "engine/core/Strings.h"
 #include "hub/goods/GoodsItemUI.h"
 #include "minigames/battle/BattleArt.h"
@@ -26,17 +27,27 @@ void UIBattleCostTips::OnInit() {
 void UIBattleCostTips::OnOpen(const Args& args) {
     UIBase::OnOpen(args);
     cfgMainlineTypeItem = args.Get<const StaticConfig::CfgMainlineTypeItem*>(0);
-    const int finished = Module<ModuleLogin>().userInfo->Mainline;
-    rewards = BattleRules::RewardsOf(*cfgMainlineTypeItem, finished).value_or(BattleRules::Rewards());
-    rewardListView->SetCount(static_cast<int>(rewards.goods.size()));
     txtNum->SetNumber(cfgMainlineTypeItem->EnergyCost);
+    ShowRewards();
     ShowName();
+    ShowFight();
+}
 
-    if (const auto* fight = BattleRules::FightOf(*cfgMainlineTypeItem)) {
-        BattleArt::ShowTalents(*talentGridView, fight->NpcTalent);
-        txtDes->SetText(fight->Desc);
-        imgIcon->SetSprite(BattleArt::GetSprite(fight->NpcIcon));
-    }
+void UIBattleCostTips::ShowRewards() {
+    const int finished = Module<ModuleLogin>().userInfo->Mainline;
+    const auto prize = MainlineRewards::Of(*cfgMainlineTypeItem, finished).value_or(MainlineRewards());
+    rewards = prize.All();
+    firstRewardNum = static_cast<int>(prize.firstClear.size());
+    rewardListView->SetCount(static_cast<int>(rewards.size()));
+}
+
+// Without a fight the dialog stays blank, or it would go on showing the enemy of its last chapter.
+void UIBattleCostTips::ShowFight() {
+    const auto* fight = BattleRules::FightOf(*cfgMainlineTypeItem);
+    BattleArt::ShowTalents(*talentGridView, fight ? fight->NpcTalent : "");
+    txtDes->SetText(fight ? fight->Desc : "");
+    imgIcon->GetNode()->SetActive(fight != nullptr);
+    if (fight) imgIcon->SetSprite(BattleArt::GetSprite(fight->NpcIcon));
 }
 
 void UIBattleCostTips::ShowName() {
@@ -49,9 +60,9 @@ void UIBattleCostTips::ShowName() {
 
 void UIBattleCostTips::FillRewardCell(Node* cell, int index) {
     auto* item = cell->GetComponentInChildren<GoodsItemUI>();
-    item->SetData(rewards.goods[index]);
-    cell->Get("ImgFirst")->SetActive(index < rewards.firstRewardNum);
-    UIUtil::AddGoodsTipesAction(item, rewards.goods[index], false);
+    item->SetData(rewards[index]);
+    cell->Get("ImgFirst")->SetActive(index < firstRewardNum);
+    UIUtil::AddGoodsTipesAction(item, rewards[index], false);
 }
 
 void UIBattleCostTips::OnBtnCloseClick() {

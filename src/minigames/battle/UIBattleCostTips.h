@@ -1,6 +1,9 @@
 #pragma once
 
-#include "minigames/battle/BattleRules.h"
+#include <vector>
+
+#include "data/config/Tables.h"
+#include "data/defs/GoodsInfo.h"
 #include "shell/Screen.h"
 
 // The entry dialog of a battle chapter: its enemy, its cost and its rewards.
@@ -11,13 +14,17 @@ public:
     void OnOpen(const Args& args) override;
 
 private:
+    void ShowRewards();
     void ShowName();
+    void ShowFight();
     void FillRewardCell(Node* cell, int index);
     void OnBtnCloseClick();
     void OnBtnSureClick();
 
     const StaticConfig::CfgMainlineTypeItem* cfgMainlineTypeItem = nullptr;
-    BattleRules::Rewards rewards;
+    std::vector<GoodsInfo> rewards;
+    // So many at the head of the list are given for the first clear only.
+    int firstRewardNum = 0;
     Ref<ListView> rewardListView;
     Ref<ListView> talentGridView;
     Ref<Text> txtMainlineName;

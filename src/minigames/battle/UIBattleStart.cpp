@@ -89,6 +89,8 @@ void UIBattleStart::OnClose() {
     GOgongji->SetActive(false);
     GOShouji->SetActive(false);
     Module<ModuleBattle>().EndRun();
+    // Automatic play goes on behind the question about leaving, and may have ended the battle meanwhile.
+    UIMgr::Close<UIAlert>();
 
     RemoveCards();
     for (int slot = 0; slot < ModuleBattle::kFieldSlots; ++slot) RemoveNpc(slot);

@@ -3,6 +3,7 @@
 #include "data/defs/EventDef.h"
 #include "data/util/GameUtil.h"
 #include "minigames/battle/ModuleBattle.h"
+#include "minigames/battle/UIBattle.h"
 #include "minigames/battle/UIBattleCostTips.h"
 #include "minigames/battle/UIBattleStart.h"
 #include "minigames/battle/UIBattleSuccess.h"
@@ -105,6 +106,8 @@ TEST_F(Battle, TheDailyLimitOutlastsARestartButNotTheDay) {
 TEST_F(Battle, AWinPaysOnceHoweverOftenTheEndIsAsked) {
     SetFight(0, "5", "1", "a");
     StartRun(1);
+    EXPECT_FALSE(UIBattle::StartRun(1));
+    EXPECT_EQ(Paid(), 1);
     EventLog events{EventDef::BattleNpcDead, EventDef::BattleAni};
     game.Play("tap btnAuto \n until UIBattleSuccess");
     EXPECT_THAT(events.Take(), ElementsAre(EventDef::BattleNpcDead, EventDef::BattleAni));
@@ -164,6 +167,18 @@ TEST_F(Battle, LeavingInMidThrowLandsNothing) {
     EXPECT_EQ(Paid(), 2);
     StartRun(1);
     game.Until("UIBattleSuccess");
+}
+
+TEST_F(Battle, TheQuestionAboutLeavingGoesWithTheBattle) {
+    SetFight(0, "5", "200", "a");
+    StartRun(1);
+    game.Play(R"(
+        tap btnAuto
+        tap UIBattleStart/BtnClose
+        until UIAlert
+        until UIBattleSuccess
+        tap UIBattleSuccess/Mask
+        gone UIAlert 1)");
 }
 
 TEST_F(Battle, UnsoundRowsAreReportedAndCostNothing) {
