@@ -21,7 +21,7 @@ constexpr float kGuideDelay = 0.5f;
 constexpr int kLastAnimatedId = 12;
 constexpr float kRightColumnX = 200;
 constexpr float kSlideDistance = 300, kSlideSecondsPerId = 0.12f;
-constexpr float kAlphaSpeed = 3;
+constexpr float alphaSpeed = 3;
 // The fade only ever approaches full opacity.
 constexpr float kAsGoodAsOpaque = 0.998f;
 
@@ -46,6 +46,11 @@ void ExerciseProgram::InitData(const SportItem& info, int listIndex) {
         auto& guide = Module<ModuleGuide>();
         if (start && start->IsRunning() && guide.IsInGuid()) guide.EnterGuide(start->GetNode());
     });
+}
+
+const StaticConfig::CfgSportEventItem* ExerciseProgram::GetSportConfig(int id) {
+    if (!cfgSport) cfgSport = Kestrel::Config::GetItem<StaticConfig::CfgSportEvent>(id);
+    return cfgSport;
 }
 
 void ExerciseProgram::CancelGuide() { Kestrel::TimerUtils::CancelTimer(kGuideTimer); }
@@ -88,7 +93,7 @@ void ExerciseProgram::Update() {
     if (!isShow) return;
 
     const float alpha =
-        engine::Lerp(cg->Alpha(), 1.f, std::min(kAlphaSpeed * engine::Clock::DeltaTime(), 1.f));
+        engine::Lerp(cg->Alpha(), 1.f, std::min(alphaSpeed * engine::Clock::DeltaTime(), 1.f));
     isShow = alpha < kAsGoodAsOpaque;
     cg->SetAlpha(isShow ? alpha : 1);
 }

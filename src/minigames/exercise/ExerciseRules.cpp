@@ -42,8 +42,18 @@ std::vector<SportItem> GetSport(int talent) {
     return items;
 }
 
+int GetNextLvExp(int nextLv) {
+    int exp = 0;
+    for (const CfgExpGroupItem& row : Config::GetDataInfo<CfgExpGroup>()) {
+        if (row.Lv == nextLv) exp = row.Exp;
+    }
+    return exp;
+}
+
+const CfgDDRQuestRuleItem* GetTopicConfig(int id) { return Config::Expect<CfgDDRQuestRule>(id); }
+
 std::optional<ArrowGame::Rules> ReadArrowRules() {
-    const CfgDDRQuestRuleItem* arrows = Config::Expect<CfgDDRQuestRule>(kArrowRuleId);
+    const CfgDDRQuestRuleItem* arrows = GetTopicConfig(kArrowRuleId);
     if (!arrows) return std::nullopt;
 
     const int seconds = GameConfig::Get(GameConfig::kExerciseSeconds);

@@ -7,8 +7,9 @@
 #include "minigames/exercise/ArrowGame.h"
 
 namespace StaticConfig {
+struct CfgDDRQuestRuleItem;
 struct CfgSportEventItem;
-}
+}  // namespace StaticConfig
 
 // An amount of experience for one talent.
 struct TalentGain {
@@ -28,6 +29,11 @@ struct SportItem {
     bool operator==(const SportItem&) const = default;
 };
 
+// Names one exercise.
+struct SportInfo {
+    int id = 0;
+};
+
 // What the tables say of exercises, and the arithmetic of their results.
 namespace ExerciseRules {
 
@@ -39,6 +45,10 @@ inline constexpr int kAutomaticGrade = 2;
 std::optional<TalentGains> ReadPromote(const StaticConfig::CfgSportEventItem& sport);
 // The exercises that train a talent, or all of them for 0, with the unlocked ones first.
 std::vector<SportItem> GetSport(int talent);
+// The experience that the last table row of that level asks for, whatever its group; 0 when there is none.
+int GetNextLvExp(int nextLv);
+// Null, with an error line, when there is no such rule for the number of arrows.
+const StaticConfig::CfgDDRQuestRuleItem* GetTopicConfig(int id);
 // None, with an error line, when the tables give no game that can be played.
 std::optional<ArrowGame::Rules> ReadArrowRules();
 

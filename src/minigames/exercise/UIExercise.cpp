@@ -1,6 +1,7 @@
 #include "minigames/exercise/UIExercise.h"
 
 #include "data/defs/EventDef.h"
+#include "data/rules/ServerHelp.h"
 #include "hub/home/UIHome.h"
 #include "hub/weight/UIWeight.h"
 #include "minigames/exercise/ExerciseProgram.h"
@@ -11,6 +12,8 @@
 
 namespace {
 
+// A tab's number is the id of the talent that it stands for.
+constexpr std::array titles{"全部", "减脂", "塑形", "体能", "毅力"};
 constexpr float kBarWidthPerPercent = 2.45f, kBarHeight = 31;
 
 bool AsksToStopListening(const Arg& arg) { return arg.Is<int>() && arg.As<int>() == -1; }
@@ -28,9 +31,8 @@ void UIExercise::OnInit() {
         cell->SetName(fmt::format("box{}", index));
         cell->GetComponent<ExerciseProgram>()->InitData(listItem[index], index);
     });
-    // A tab's number is the id of the talent that it stands for.
     tabListView = GetComponent<TabStrip>("ScrollRectTab");
-    tabListView->Init("BtnItem", {"全部", "减脂", "塑形", "体能", "毅力"}, [this](int tab) { ShowTab(tab); });
+    tabListView->Init("BtnItem", {titles.begin(), titles.end()}, [this](int tab) { ShowTab(tab); });
 }
 
 void UIExercise::OnOpen(const Args& args) {
@@ -53,6 +55,8 @@ void UIExercise::OnClose() {
     if (guide.IsInGuid() && UIMgr::IsOpen<UIHome>())
         guide.EnterGuide(UIMgr::getUI<UIHome>()->GetChildObject("BtnOut"));
 }
+
+std::string UIExercise::GetPlayerId() const { return ServerHelp::CurrentPlayerId(); }
 
 void UIExercise::ShowTab(int tab) {
     listItem = ExerciseRules::GetSport(tab);
@@ -79,5 +83,8 @@ void UIExercise::RefreshLv(const Arg& arg) {
 
     // The new level may be the very one that a locked cell asks for.
     const int tab = tabListView->Selected();
-    if (ExerciseRules::GetSport(tab) != listItem) ShowTab(tab);
+    if (ExerciseRules::GetSport(tab) == listItem) return;
+    ShowTab(tab);
+    // The guide is not to ask for another exercise because of it.
+    ExerciseProgram::CancelGuide();
 }

@@ -14,6 +14,7 @@ public:
     void OnOpen(const Args& args) override;
     void OnClose() override;
 
+    std::string GetPlayerId() const;
     // True the first time it is asked of an exercise since the list was opened.
     bool ClaimEntry(int sportId) { return animItemId.insert(sportId).second; }
 

@@ -35,6 +35,7 @@ void UIExerciseDetail::OnOpen(const Args& args) {
         return OnBtnCloseClick();
     }
     sportPromote = *promote;
+    autoFlag = true;
     curEnergy = Module<ModuleLogin>().userInfo->SportEnergy;
     ShowSport();
     ShowBadges();
@@ -86,8 +87,9 @@ void UIExerciseDetail::OnBtnManualClick() {
     }
 }
 
-void UIExerciseDetail::OnBtnSureClick(bool automatic) {
+void UIExerciseDetail::OnBtnSureClick(bool isOn) {
     Log::Info("确定");
+    autoFlag = isOn;
     if (!sport || !ExerciseRules::ReadArrowRules()) return;
     if (curEnergy < sport->EnergyCost ||
         !ServerHelp::ChangeEnergyByExercise(ItemId::SportEnergy, sport->ID, ServerHelp::CurrentPlayerId())) {
@@ -98,17 +100,17 @@ void UIExerciseDetail::OnBtnSureClick(bool automatic) {
 
     Log::Info("扣除能量");
     EventMgr::FireEvent(EventDef::PurchaseEnergy);
-    StartPlay(automatic);
+    StartPlay();
     sport = nullptr;
     EventMgr::FireEvent(EventDef::ConsumeEnergy);
     OnBtnCloseClick();
 }
 
-void UIExerciseDetail::StartPlay(bool automatic) {
+void UIExerciseDetail::StartPlay() {
     std::string talents, amounts;
     for (const auto& [talent, amount] : sportPromote) {
         talents += fmt::format("{};", talent);
         amounts += fmt::format("{};", amount);
     }
-    UIUtil::Open<UIExercisePlay>(talents, amounts, sport->PresValue, automatic, sport->ID, selectHelpId);
+    UIUtil::Open<UIExercisePlay>(talents, amounts, sport->PresValue, autoFlag, sport->ID, selectHelpId);
 }

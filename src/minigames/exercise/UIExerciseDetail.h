@@ -9,6 +9,8 @@ public:
     void OnInit() override;
     void OnOpen(const Args& args) override;
 
+    void OnAutomaticExerciseClick(bool isOn) { autoFlag = isOn; }
+
 protected:
     virtual void OnBtnCloseClick();
 
@@ -18,11 +20,12 @@ private:
     void ShowSport();
     void ShowBadges();
     void OnBtnManualClick();
-    void OnBtnSureClick(bool automatic);
-    void StartPlay(bool automatic);
+    void OnBtnSureClick(bool isOn);
+    void StartPlay();
 
     // Null when its row is missing or malformed, and once it has been paid for.
     const StaticConfig::CfgSportEventItem* sport = nullptr;
     TalentGains sportPromote;
     int curEnergy = 0;
+    bool autoFlag = true;
 };

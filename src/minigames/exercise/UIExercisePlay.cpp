@@ -36,6 +36,7 @@ constexpr DirectionLook kDirections[] = {{Direction::Up, "UpBtn", "duanlian_btn_
 
 constexpr Vec2 kTimerBar{428, 11};
 constexpr float kBarWidthPerPercent = 2.12f, kBarHeight = 30;
+constexpr float kSpentAlpha = 0.4f;
 constexpr int kReportBase = 8000;
 constexpr int kAdvertPlace = 4;
 
@@ -86,6 +87,8 @@ void UIExercisePlay::OnInit() {
     }
     for (const char* button : {"BtnClose", "BtnDone"}) OnClick(button, [this] { OnBtnCloseClick(); });
     OnClick("BtnVideo", [this] { OnBtnVideoClick(); });
+    Expose("Automatic", [this] { Automatic(); });
+    Expose("CancelAutomatic", [this] { CancelAutomatic(); });
 }
 
 void UIExercisePlay::OnOpen(const Args& args) {
@@ -110,6 +113,7 @@ void UIExercisePlay::OnOpen(const Args& args) {
 void UIExercisePlay::OnClose() {
     UIBase::OnClose();
     game.reset();
+    result.reset();
     opening.reset();
     Module<ModuleSound>().RemoveMusicId(SoundId::Exercise);
 }
@@ -122,10 +126,6 @@ void UIExercisePlay::InitState() {
     for (Node* digit : prepareNum->Children()) digit->SetActive(false);
     txtDigit->SetNumber(0);
     ShowTimeLeft();
-
-    LookVidoe = false;
-    btnVideo->SetInteractable(true);
-    btnVideo->GetNode()->SetAlpha(1);
 }
 
 void UIExercisePlay::ShowSport(int sportId) {
@@ -229,43 +229,47 @@ void UIExercisePlay::CalcScore(int grade) {
     EffectGoods help;
     if (helpItemId != 0 && ServerHelp::UserHelpItem(helpItemId)) help.SetId(helpItemId);
 
-    AddData.clear();
+    result = std::make_shared<Result>();
     for (const auto& [talent, base] : sportPromote) {
-        AddData.push_back({talent, help.GetTalentEffectVal(ExerciseRules::GradedGain(base, grade), talent)});
-        AddTalentExp(talent, AddData.back().amount);
+        const int gain = help.GetTalentEffectVal(ExerciseRules::GradedGain(base, grade), talent);
+        AddTalentExp(talent, gain);
+        result->AddData.push_back({talent, gain});
     }
     const int strength = Module<ModuleTalent>().GetTalentEntityById(TalentId::Tineng).lv;
     ServerHelp::ExerciseAddPress(help.GetPressEffectVal(ExerciseRules::StressOf(PresValue, strength)));
     InitValue();
+    EventMgr::FireEvent(EventDef::RefreshLv);
 }
 
 void UIExercisePlay::InitValue() {
     constexpr float kGrowSeconds = 0.5f;
     Tween::Kill(&*opening);
     for (const TalentGauge& gauge : gauges) {
-        const auto gain = std::ranges::find(AddData, gauge.talent, &TalentGain::talent);
-        gauge.text->SetText(fmt::format("+{}", gain == AddData.end() ? 0 : gain->amount));
+        const auto gain = std::ranges::find(result->AddData, gauge.talent, &TalentGain::talent);
+        gauge.text->SetText(fmt::format("+{}", gain == result->AddData.end() ? 0 : gain->amount));
         gauge.Show(kBarWidthPerPercent, kBarHeight);
         gauge.base->SetScale(0);
         gauge.bar->SetScale(0);
         Tween::Sequence(&*opening).Scale(gauge.base, 1, kGrowSeconds).Scale(gauge.bar, 1, kGrowSeconds);
     }
-    EventMgr::FireEvent(EventDef::RefreshLv);
+    btnVideo->SetInteractable(!result->LookVidoe);
+    btnVideo->GetNode()->SetAlpha(result->LookVidoe ? kSpentAlpha : 1);
 }
 
+// The reward comes a moment after the video, and is earned even if the screen has been left by then.
 void UIExercisePlay::OnBtnVideoClick() {
-    if (!opening || LookVidoe) return;
-    Module<ModuleAD>().ShowVideoRewardAd(
-        [this, asker = Ref(&*opening)] {
-            if (asker && !LookVidoe) GrantVideoBonus();
-        },
-        kAdvertPlace);
+    if (!result || result->LookVidoe) return;
+    const auto reward = [screen = Ref(this), watchedFor = result] {
+        if (watchedFor->LookVidoe) return;
+        watchedFor->GrantVideoBonus();
+        if (screen && screen->result == watchedFor) screen->InitValue();
+        EventMgr::FireEvent(EventDef::RefreshLv);
+    };
+    Module<ModuleAD>().ShowVideoRewardAd(reward, kAdvertPlace);
 }
 
-void UIExercisePlay::GrantVideoBonus() {
+void UIExercisePlay::Result::GrantVideoBonus() {
     LookVidoe = true;
-    btnVideo->SetInteractable(false);
-    btnVideo->GetNode()->SetAlpha(0.4f);
     for (auto& [talent, gain] : AddData) {
         const int bonus = ExerciseRules::VideoBonus(gain);
         if (bonus == 0) continue;
@@ -273,7 +277,6 @@ void UIExercisePlay::GrantVideoBonus() {
         gain += bonus;
         EventMgr::FireEvent(EventDef::UpdateUserInfo);
     }
-    InitValue();
 }
 
 void UIExercisePlay::OnBtnCloseClick() {

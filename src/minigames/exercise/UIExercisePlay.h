@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "minigames/exercise/ExerciseRules.h"
 #include "minigames/exercise/TalentGauge.h"
 
@@ -21,6 +23,14 @@ protected:
     void Update() override;
 
 private:
+    // What a graded game gave. A video that is being watched for it keeps it alive.
+    struct Result {
+        TalentGains AddData;
+        bool LookVidoe = false;
+
+        void GrantVideoBonus();
+    };
+
     void StartGame() override;
     void RefreshQuestion(const std::deque<Direction>& round) override;
     void OnAnswered(int arrow, bool right) override;
@@ -38,7 +48,6 @@ private:
     void CalcScore(int grade);
     void InitValue();
     void OnBtnVideoClick();
-    void GrantVideoBonus();
     void OnBtnCloseClick();
 
     Ref<Node> prepareImg, prepareNum, gameImg, topicTitle, cursor, comboImg, processBar, imgOperate;
@@ -50,11 +59,9 @@ private:
 
     std::optional<ArrowGame> game;  // none while the screen is closed
     TalentGains sportPromote;
-    TalentGains AddData;  // what the result panel shows
+    std::shared_ptr<Result> result;  // none until the grade, and after closing
     int PresValue = 0;
     int helpItemId = 0;
-    bool LookVidoe = false;
-    // Owns whatever belongs to one opening: its motions, and the answers it awaits from the alert and the
-    // video.
+    // Owns whatever belongs to one opening: its motions, and the answer it awaits from the alert.
     std::optional<engine::Object> opening;
 };

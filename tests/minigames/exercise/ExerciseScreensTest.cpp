@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <set>
 
@@ -6,8 +6,13 @@
 #include "data/defs/GameDef.h"
 #include "data/rules/PlayerManage.h"
 #include "data/rules/ServerHelp.h"
+#include "data/util/GameUtil.h"
 #include "hub/talent/ModuleTalent.h"
 #include "minigames/exercise/UIExerciseDetail.h"
+#include "minigames/exercise/UIExercisePlay.h"
+#include "shell/UIUtil.h"
+#include "shell/guide/ModuleGuide.h"
+#include "shell/guide/UIGuide.h"
 #include "shell/login/ModuleLogin.h"
 #include "support/game/TestMinigame.h"
 
@@ -87,6 +92,25 @@ TEST_F(ExerciseScreens, APerfectGamePaysOnceAndItsVideoAddsHalfOnce) {
     EXPECT_FLOAT_EQ(Find("WillImg")->Width(), static_cast<float>(2200 / need) * 2.45f);
 }
 
+TEST_F(ExerciseScreens, AVideoRewardThatComesAfterLeavingIsPaidAndSparesTheNextGame) {
+    Start("BtnAutomatic");
+    Finish();
+    Tap("BtnVideo");
+    Tap("UIAdvertPlaceholder/BtnClose");
+    UIUtil::Close<UIExercisePlay>();
+    UIUtil::Open<UIExercisePlay>("4;", "2;", 0, true, 1, 0);
+    EXPECT_EQ(Exp(TalentId::Yili), 13);
+    Wait(1);
+    EXPECT_EQ(Exp(TalentId::Yili), 19);
+    EXPECT_THAT(TextOf(Find("UIExercise/WillExp")), testing::StartsWith("19/"));
+
+    Finish();
+    Tap("BtnVideo");
+    Tap("UIAdvertPlaceholder/BtnClose");
+    Wait(1);
+    EXPECT_EQ(Shown("WillExp"), "+3");
+}
+
 TEST_F(ExerciseScreens, AScoreWithoutAGradeGivesOnlyStress) {
     const int stress = Player().StressValue;
     Start("BtnManual");
@@ -111,6 +135,15 @@ TEST_F(ExerciseScreens, AHelpItemIsSpentOnTheResultAndOnlyWhenChosen) {
     EXPECT_EQ(Exp(TalentId::Yili), 13);
     EXPECT_EQ(Amount(kShoes), 0);
     EXPECT_EQ(Amount(kTowel), 1);
+
+    // The choice of an item that has run out is forgotten, so the next of its kind is not spent unasked.
+    Tap("BtnDone");
+    Tap("box0/BtnStart");
+    Tap("UIExerciseHelp/BtnClose");
+    Play(fmt::format("give {} 1", kShoes));
+    Start("BtnAutomatic");
+    Finish();
+    EXPECT_EQ(Amount(kShoes), 1);
 }
 
 TEST_F(ExerciseScreens, QuittingGivesNothingAndTheNextGameStartsAfresh) {
@@ -151,9 +184,36 @@ TEST_F(ExerciseScreens, ALevelGainedInPlayUnlocksTheCellBehindIt) {
         TalentId::Tineng, Module<ModuleTalent>().GetExpByUpLv(TalentId::Tineng, 1) - 1, Player().ID);
     EXPECT_FALSE(Find("box1/BtnStart"));
     Start("BtnAutomatic");
+    Module<ModuleGuide>().SetCurStep(NewGuideType::story3);
     Finish();
+    Wait(1);
     Tap("BtnDone");
+    Wait(1);
     EXPECT_TRUE(Find("box1/BtnStart"));
+    EXPECT_FALSE(Find("UIGuide")) << "redrawing the first cell must not set the guide on it again";
+}
+
+TEST_F(ExerciseScreens, TheGuideDoesNotMarkAListThatWasCoveredBeforeItsTimeCame) {
+    Module<ModuleGuide>().SetCurStep(NewGuideType::story3);
+    GameUtil::SetUserLocalStorageItem("excercisGuide", 1);
+    Tap("\"体能\"");
+    Tap("box0/BtnStart");
+    Wait(1);
+    EXPECT_TRUE(Find("UIExerciseDetail"));
+    EXPECT_FALSE(Find("UIGuide"));
+}
+
+TEST_F(ExerciseScreens, ARefusalAtFullStressReleasesThePlayerFromTheGuide) {
+    Module<ModuleGuide>().SetCurStep(NewGuideType::story3);
+    ServerHelp::ExerciseAddPress(Module<ModuleLogin>().GetMaxStressVal());
+    for (const float secondsBeforeTap : {0.f, 1.f}) {
+        Tap(secondsBeforeTap == 0 ? "\"体能\"" : "\"全部\"");
+        Wait(secondsBeforeTap);
+        EXPECT_EQ(UIMgr::IsOpen<UIGuide>(), secondsBeforeTap > 0);
+        Tap("box0/BtnStart");
+        Wait(1);
+        EXPECT_FALSE(Find("UIGuide"));
+    }
 }
 
 TEST_F(ExerciseScreens, NothingStartsWithoutEnergyOrSoundRowsOrUnderFullStress) {
