@@ -67,6 +67,7 @@ void AudioSource::SetPitch(float value) {
 }
 
 void AudioSource::SetOutput(std::shared_ptr<AudioMixerGroup> value) {
+    if (value == group) return;
     group = std::move(value);
     if (group) group->onChanged.Add(this, [this] { SyncVoice(); });
     SyncVoice();

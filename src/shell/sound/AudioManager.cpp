@@ -20,6 +20,8 @@ namespace {
 
 constexpr float kTolerance = 0.0001f;
 constexpr float kMaxPitch = 3;
+// The pitch that music plays at after a fade.
+constexpr float savedPitch = 1;
 // An effect whose source has stopped counts as over when it has no more than this left.
 constexpr float kNearlyOverSeconds = 0.09f;
 // A mixer's decibels are the volume times the range, above the floor.
@@ -184,7 +186,7 @@ void AudioManager::StepFade() {
     musicSource->SetVolume(TransitionVolume());
     if (fadingIn && musicSource->Volume() >= musicVolCap) {
         SetBGMVolume(musicVolCap);
-        PlayBackgroundMusic(backgroundMusic.NextClip, musicSource->Time(), 1);
+        PlayBackgroundMusic(backgroundMusic.NextClip, musicSource->Time(), savedPitch);
     } else if (!fadingIn && musicSource->Volume() <= 0) {
         transitionTime = 0;
         PlayOn(*musicSource, backgroundMusic.NextClip, 0, musicSource->Pitch());
@@ -410,20 +412,21 @@ Task AudioManager::Download(std::string url, bool addToPlaylist, std::function<v
 }
 
 void AudioManager::AddToPlaylist(ClipPtr clip) {
-    if (clip) playlist.push_back(std::move(clip));
+    if (clip) _playlist.push_back(std::move(clip));
 }
 
 AudioClipPtr AudioManager::GetClipFromPlaylist(const std::string& name) const {
-    const auto match = std::ranges::find(playlist, name, &AudioClip::Name);
-    if (match != playlist.end()) return *match;
+    const auto match = std::ranges::find(_playlist, name, &AudioClip::Name);
+    if (match != _playlist.end()) return *match;
     Log::Warning("{} does not exist in the playlist.", name);
     return nullptr;
 }
 
 void AudioManager::RemoveFromPlaylist(const ClipPtr& clip) {
     if (!clip || !GetClipFromPlaylist(clip->Name())) return;
-    if (const auto entry = std::ranges::find(playlist, clip); entry != playlist.end()) playlist.erase(entry);
-    std::ranges::stable_sort(playlist, {}, &AudioClip::Name);
+    if (const auto entry = std::ranges::find(_playlist, clip); entry != _playlist.end())
+        _playlist.erase(entry);
+    std::ranges::stable_sort(_playlist, {}, &AudioClip::Name);
 }
 
 void AudioManager::LoadPlaylist(const std::string& path, bool overwrite) {

@@ -24,6 +24,9 @@ public:
     using ClipPtr = engine::AudioClipPtr;
     using Source = engine::AudioSource;
 
+    static constexpr char BgMusicVolKey[] = "BGMVol", BgMusicMuteKey[] = "BGMMute";
+    static constexpr char SoundFxVolKey[] = "SFXVol", SoundFxMuteKey[] = "SFXMute";
+
     // The settings of the music, or of the effects. A change is applied at the end of the frame.
     struct Channel {
         const char* volumeKey;
@@ -101,8 +104,8 @@ public:
     void SaveAllPreferences() const;
     void ClearAllPreferences() const;
 
-    Channel music{"BGMVol", "BGMMute"};
-    Channel soundFx{"SFXVol", "SFXMute"};
+    Channel music{BgMusicVolKey, BgMusicMuteKey};
+    Channel soundFx{SoundFxVolKey, SoundFxMuteKey};
 
     // --- Clips
 
@@ -110,11 +113,11 @@ public:
     ClipPtr LoadClip(const std::string& path, bool addToPlaylist);
     // From an address or a file. The callback gets null when that fails.
     void LoadClip(const std::string& url, bool addToPlaylist, std::function<void(ClipPtr)> callback);
-    const std::vector<ClipPtr>& Playlist() const { return playlist; }
+    const std::vector<ClipPtr>& Playlist() const { return _playlist; }
     void AddToPlaylist(ClipPtr clip);
     ClipPtr GetClipFromPlaylist(const std::string& name) const;
     void RemoveFromPlaylist(const ClipPtr& clip);
-    void EmptyPlaylist() { playlist.clear(); }
+    void EmptyPlaylist() { _playlist.clear(); }
     // Every clip in a folder of the built-in resources.
     void LoadPlaylist(const std::string& path, bool overwrite);
 
@@ -158,5 +161,5 @@ private:
     float transitionTime = 0;
     Applied appliedMusic, appliedSfx;
     std::vector<engine::Ref<SoundEffect>> sfxPool;
-    std::vector<ClipPtr> playlist;
+    std::vector<ClipPtr> _playlist;
 };
