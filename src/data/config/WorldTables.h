@@ -30,6 +30,8 @@ struct CfgMainlineTypeItem : Kestrel::StaticConfigBaseItem {
 };
 struct CfgMainlineType : Kestrel::StaticConfigTable<CfgMainlineTypeItem> {};
 
+inline bool IsStory(const CfgMainlineTypeItem& step) { return step.Type == 1; }
+
 // A place on the map.
 struct CfgMapSceneItem : Kestrel::StaticConfigBaseItem {
     int ID = 0;

@@ -7,6 +7,15 @@
 
 #include "engine/core/Fields.h"
 
+// The shops, as CfgShopType numbers them.
+struct ShopType {
+    // Their goods are gifts.
+    static constexpr int kRecommended[] = {1, 2, 6};
+    // Items, gear and food follow one another, in the order of their tabs.
+    static constexpr int kFirstExchange = 3;
+    static constexpr int kFood = 5;
+};
+
 // One slot of a shop, as it was last drawn.
 struct ShopItem {
     static constexpr int kFullPrice = 100;

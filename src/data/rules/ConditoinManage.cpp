@@ -9,8 +9,6 @@
 #include "data/rules/UnlockManage.h"
 #include "data/rules/WeightManage.h"
 
-namespace {}  // namespace
-
 bool ConditoinManage::CheckFulfil(const std::string& data) const {
     const auto conditions = StringToArr(data);
     return conditions && CheckFulFils(*conditions);

@@ -7,8 +7,10 @@
 using namespace Kestrel;
 using namespace StaticConfig;
 
+CreationManage::CreationManage() : db(DataManage::Instance().GetCreationData()) {}
+
 const CreationEntity& CreationManage::GetCreationEntity(const std::string& playerId) {
-    if (!entity) entity = DataManage::Instance().GetCreationData().GetItemByPlayerId(playerId);
+    if (!entity) entity = db.GetItemByPlayerId(playerId);
     return entity.value();
 }
 
@@ -22,7 +24,7 @@ void CreationManage::IncPass(const std::string& playerId) {
     CreationEntity next = *entity;
     const int reward = Config::GetItem<CfgCreateGame>(next.currentPass)->Reward;
     ++next.currentPass;
-    DataManage::Instance().GetCreationData().UpdateItem(next);
+    db.UpdateItem(next);
     entity = next;
     ServerHelp::AddItem(reward, 1, playerId);
 }

@@ -3,11 +3,13 @@
 #include <optional>
 #include <string>
 
-#include "data/db/Entities.h"
+#include "data/db/DataBase.h"
 
 // The level of the creation game that the player is on.
 class CreationManage {
 public:
+    CreationManage();
+
     const CreationEntity& GetCreationEntity(const std::string& playerId);
     // False, and logged, when the tables lack the current level or its reward.
     bool CanIncPass(const std::string& playerId);
@@ -16,4 +18,5 @@ public:
 
 private:
     std::optional<CreationEntity> entity;
+    DataBase<CreationEntity>& db;
 };

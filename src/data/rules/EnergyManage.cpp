@@ -16,15 +16,14 @@ namespace {
 
 struct Supply {
     int itemId;
-    int secondsSetting;
     // The per-player value that holds the game time of the last recovery.
     const char* stampKey;
 };
-constexpr Supply kEnergy{ItemId::Energy, GameConfig::kEnergySeconds, "recordTime1"};
-constexpr Supply kSportEnergy{ItemId::SportEnergy, GameConfig::kSportEnergySeconds, "recordTime2"};
+constexpr Supply kEnergy{ItemId::Energy, "recordTime1"};
+constexpr Supply kSportEnergy{ItemId::SportEnergy, "recordTime2"};
 
 // The stamp stands still at the cap, so time spent there is made good as soon as there is room.
-bool Refill(const Supply& supply, int cap, const std::string& playerId) {
+bool Refill(const Supply& supply, std::int64_t interval, int cap, const std::string& playerId) {
     const std::int64_t now = TimeManage::Instance()->GetfCurSerTime();
     const auto stamp = GameUtil::GetUserLocalStorageItem<std::int64_t>(supply.stampKey);
     if (stamp == 0) {
@@ -32,7 +31,6 @@ bool Refill(const Supply& supply, int cap, const std::string& playerId) {
         return false;
     }
 
-    const std::int64_t interval = std::int64_t{GameConfig::Get(supply.secondsSetting)} * 1000;
     const std::int64_t room = cap - ServerHelp::GetItemsManager().GetAmount(supply.itemId);
     if (interval <= 0 || now - stamp <= interval || room <= 0) return false;
 
@@ -44,12 +42,18 @@ bool Refill(const Supply& supply, int cap, const std::string& playerId) {
 }  // namespace
 
 void EnergyManage::Recover() {
+    if (cfgRecoverTime1 == 0) {
+        cfgRecoverTime1 = std::int64_t{GameConfig::Get(GameConfig::kEnergySeconds)} * 1000;
+        cfgRecoverTime2 = std::int64_t{GameConfig::Get(GameConfig::kSportEnergySeconds)} * 1000;
+        cfgMaxVal1 = GetMaxEnergy();
+    }
     PlayerManage& player = ServerHelp::GetPlayerManage();
     if (!player.playerEntity) return;
     const std::string playerId = player.GetUserInfo().ID;
+    cfgMaxVal2 = GetMaxSportEnergy();
 
-    const bool gotEnergy = Refill(kEnergy, GetMaxEnergy(), playerId);
-    const bool gotSportEnergy = Refill(kSportEnergy, GetMaxSportEnergy(), playerId);
+    const bool gotEnergy = Refill(kEnergy, cfgRecoverTime1, cfgMaxVal1, playerId);
+    const bool gotSportEnergy = Refill(kSportEnergy, cfgRecoverTime2, cfgMaxVal2, playerId);
     if (!gotEnergy && !gotSportEnergy) return;
     player.UpdateUserInfo();
     EventMgr::FireEvent(EventDef::UpdateUserInfo);

@@ -22,8 +22,6 @@ namespace {
 constexpr int kFirstAvatar = 1;
 constexpr int kFallbackClothes = 1;
 
-DataBase<PlayerEntity>& Players() { return DataManage::Instance().GetPlayerData(); }
-
 std::vector<GoodsInfo> StartItems() {
     std::vector<GoodsInfo> items = {
         {ItemId::Coin, GameConfig::Get(GameConfig::kStartCoin)},
@@ -37,10 +35,12 @@ std::vector<GoodsInfo> StartItems() {
 
 }  // namespace
 
+PlayerManage::PlayerManage() : playerDb(DataManage::Instance().GetPlayerData()) {}
+
 void PlayerManage::Login(const std::string& accout, const std::string& name, int serverId) {
     LoadAccount(accout, serverId);
     const std::string playerId = accountEntity.playerId;
-    const std::vector<PlayerEntity> saved = Players().GetDataByString(playerId).value();
+    const std::vector<PlayerEntity> saved = playerDb.GetDataByString(playerId).value();
 
     // A second login must not leave every listener in the chain twice.
     ServerHelp::GetConditoinManage().Clear();
@@ -52,7 +52,7 @@ void PlayerManage::Login(const std::string& accout, const std::string& name, int
         // An old account without a player is a first login that was cut short, perhaps before its unlocks.
         if (!IsFirstLogin) ServerHelp::GetUnlockManage().FirstLoginUnlock(playerId);
         const PlayerEntity created = InitPlayerData(playerId, name);
-        Players().AddData(created);
+        playerDb.AddData(created);
         playerEntity = created;
     } else {
         playerEntity = saved.front();
@@ -126,7 +126,7 @@ template <class Field>
 void PlayerManage::Change(Field PlayerEntity::*field, Field value) {
     PlayerEntity changed = playerEntity.value();
     changed.*field = std::move(value);
-    Players().UpdateItem(changed);
+    playerDb.UpdateItem(changed);
     playerEntity = std::move(changed);
     UpdateUserInfo();
 }

@@ -4,13 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "data/db/Entities.h"
+#include "data/db/DataBase.h"
 #include "data/defs/UserInfo.h"
 
 // The logged-in account and its player: the login that loads or creates them, the player's row, and the
 // snapshot that screens read.
 class PlayerManage {
 public:
+    PlayerManage();
+
     // May be run again, and finishes a first login that was cut short.
     void Login(const std::string& accout, const std::string& name, int serverId);
 
@@ -50,4 +52,5 @@ private:
     void Change(Field PlayerEntity::*field, Field value);
 
     UserInfo userInfo;
+    DataBase<PlayerEntity>& playerDb;
 };

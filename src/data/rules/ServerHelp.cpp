@@ -29,8 +29,6 @@ using namespace StaticConfig;
 
 namespace {
 
-constexpr int kStoryStep = 1;
-constexpr int kFoodShop = 5;
 constexpr const char* kRenamedKey = "change";
 
 // None of them may call back into ServerHelp while it is being constructed.
@@ -206,7 +204,7 @@ void ServerHelp::CompleteMainline(int mainlineId, const std::string& playerId) {
 
     Items().AddRewards(rewards->firstClear, playerId);
     // Before the step is finished, so that the dialog is queued ahead of the popups of what that unlocks.
-    ShowReward(shown, step->Type == kStoryStep ? RewardType::other : RewardType::battle);
+    ShowReward(shown, IsStory(*step) ? RewardType::other : RewardType::battle);
     GetMainLineManage().UpdateCompleteMainline(mainlineId, playerId);
     Items().AddRewards(rewards->everyClear, playerId);
 
@@ -311,7 +309,8 @@ const ShopStock& ServerHelp::GetShopData() { return GetShopManage().GetShopData(
 
 bool ServerHelp::Buy(int id, int buyNum, const std::string& playerId) {
     if (!GetShopManage().Buy(id, buyNum, playerId)) return false;
-    if (Config::GetItem<CfgShopType>(id)->Type == kFoodShop) Tasks().RecordTask(playerId, TaskType::buyFood);
+    if (Config::GetItem<CfgShopType>(id)->Type == ShopType::kFood)
+        Tasks().RecordTask(playerId, TaskType::buyFood);
     Tasks().RecordTask(playerId, TaskType::shopping);
     AnnounceUserInfo();
     EventMgr::FireEvent(EventDef::ShopRefresh);

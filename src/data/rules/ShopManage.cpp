@@ -18,7 +18,6 @@ namespace {
 
 constexpr const char* kStockKey = "shopdata";
 constexpr const char* kStampsKey = "time";
-constexpr int kRecommendedShops[] = {1, 2, 6};
 constexpr int kStampsPerDay = 100;
 constexpr int kGoodsChanceTotal = 10000;
 constexpr int kDiscountChanceTotal = 1000;
@@ -130,7 +129,7 @@ bool ShopManage::Buy(int id, int buyNum, const std::string& playerId) {
     ShopItem* slot = goods ? FindSlot(*goods) : nullptr;
     if (!slot || buyNum < 1 || !Config::Expect<CfgItemType>(goods->GoodsItem)) return false;
 
-    const bool isFree = std::ranges::count(kRecommendedShops, goods->Type) > 0;
+    const bool isFree = std::ranges::count(ShopType::kRecommended, goods->Type) > 0;
     const std::optional<int> price = isFree ? 0 : Times(slot->UnitPrice(goods->CostItemNum), buyNum);
     const std::optional<int> amount = Times(goods->GoodsNum, buyNum);
     ItemsManager& items = ServerHelp::GetItemsManager();

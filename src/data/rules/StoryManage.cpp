@@ -22,15 +22,15 @@ std::optional<Choices> ReadChoices(const StoryOptionEntity& entity) {
 
 }  // namespace
 
+StoryManage::StoryManage() : storyOptionDb(DataManage::Instance().GetStoryOptionData()) {}
+
 const StoryOptionEntity& StoryManage::GetStoryOptionEntity(const std::string& playerId) {
-    if (!storyOptionEntity) {
-        storyOptionEntity = DataManage::Instance().GetStoryOptionData().GetEntityByPlayerId(playerId);
-    }
+    if (!storyOptionEntity) storyOptionEntity = storyOptionDb.GetEntityByPlayerId(playerId);
     return storyOptionEntity.value();
 }
 
 void StoryManage::UpdateOptionEntity(const StoryOptionEntity& entity) {
-    DataManage::Instance().GetStoryOptionData().UpdateItem(entity);
+    storyOptionDb.UpdateItem(entity);
     storyOptionEntity = entity;
 }
 

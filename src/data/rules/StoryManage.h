@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "data/db/Entities.h"
+#include "data/db/DataBase.h"
 
 // The story options that the player has chosen or unlocked: for each choice, by its `identy`, their indexes.
 // A record that cannot be read is logged, counts as empty, and is never written over.
 class StoryManage {
 public:
+    StoryManage();
+
     const StoryOptionEntity& GetStoryOptionEntity(const std::string& playerId);
     void UpdateOptionEntity(const StoryOptionEntity& entity);
 
@@ -21,4 +23,5 @@ public:
 
 private:
     std::optional<StoryOptionEntity> storyOptionEntity;
+    DataBase<StoryOptionEntity>& storyOptionDb;
 };

@@ -22,6 +22,11 @@ int DailyTaskInfo::CountOf(int taskType) const {
     return record == records.end() ? 0 : record->second;
 }
 
+// Even a task that asks for nothing must have been done once.
+bool DailyTaskInfo::HasDone(const CfgDailyTaskItem& task) const {
+    return CountOf(task.TaskType) >= std::max(task.TaskData, 1);
+}
+
 bool DailyTaskInfo::HasTaken(int taskId) const { return std::ranges::count(receive, taskId) > 0; }
 bool DailyTaskInfo::HasClaimed(int rewardId) const { return std::ranges::count(rewards, rewardId) > 0; }
 
@@ -50,7 +55,7 @@ void TaskManage::RecordTask(const std::string& playerId, int id) {
 void TaskManage::GetActiveVal(const std::string& playerId, int id) {
     DailyTaskInfo& today = Today(playerId);
     const auto* task = Config::Expect<CfgDailyTask>(id);
-    if (!task || today.HasTaken(id) || today.CountOf(task->TaskType) < std::max(task->TaskData, 1)) return;
+    if (!task || today.HasTaken(id) || !today.HasDone(*task)) return;
     today.receive.push_back(id);
     today.ActiveRecord += task->ActivePoint;
     RecordData(playerId);

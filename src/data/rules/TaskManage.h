@@ -12,7 +12,8 @@
 
 namespace StaticConfig {
 struct CfgActiveRewardItem;
-}
+struct CfgDailyTaskItem;
+}  // namespace StaticConfig
 
 // One day of daily tasks.
 struct DailyTaskInfo {
@@ -23,6 +24,7 @@ struct DailyTaskInfo {
     std::vector<int> rewards;                    // rewards claimed
 
     int CountOf(int taskType) const;
+    bool HasDone(const StaticConfig::CfgDailyTaskItem& task) const;
     bool HasTaken(int taskId) const;
     bool HasClaimed(int rewardId) const;
 

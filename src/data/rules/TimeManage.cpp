@@ -14,7 +14,6 @@ using engine::Clock;
 namespace {
 
 constexpr const char* kTimeRequest = "/rest/api3.do?api=mtop.common.getTimestamp";
-constexpr double kIntervalSeconds = 20;
 constexpr std::int64_t kTickMs = 1000;
 constexpr std::int64_t kDayMs = 24 * 60 * 60 * 1000;
 constexpr std::int64_t kLastMs = 253'402'300'799'999;  // the end of the year 9999
@@ -66,14 +65,14 @@ engine::Task TimeManage::OutputRoutine(std::string url) {
         SetServerTime(*time);
     } else {
         engine::Log::Warning("The time service's reply holds no time");
-        nextRequestTime = Clock::Time() + kIntervalSeconds;
+        nextRequestTime = Clock::Time() + intervalTime;
     }
 }
 
 void TimeManage::SetServerTime(std::int64_t time) {
     lCurServerTime = time;
     fCheckTime = Clock::Time();
-    nextRequestTime = fCheckTime + kIntervalSeconds;
+    nextRequestTime = fCheckTime + intervalTime;
     deltaTime = 0;
 }
 

@@ -38,6 +38,9 @@ private:
     engine::Task OutputRoutine(std::string url);
     void CountDownSecond();
 
+    // Seconds from an answer to the next request.
+    static constexpr double intervalTime = 20;
+
     std::string serviceUrl;
     bool isAsking = false;
     std::int64_t lCurServerTime = 0;

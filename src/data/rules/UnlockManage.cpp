@@ -11,27 +11,24 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 
-namespace {
+UnlockManage::UnlockManage() : unlockDb(DataManage::Instance().GetUnlockData()) {}
 
-DataBase<UnlockEntity>& Unlocks() { return DataManage::Instance().GetUnlockData(); }
-
-void SaveList(const std::string& playerId, const std::string& funcName, const std::string& data) {
-    if (std::optional<UnlockEntity> row = Unlocks().GetDataById(funcName, playerId)) {
+void UnlockManage::SaveList(const std::string& playerId, const std::string& funcName,
+                            const std::string& data) {
+    if (std::optional<UnlockEntity> row = unlockDb.GetDataById(funcName, playerId)) {
         row->data = data;
-        Unlocks().UpdateItem(*row);
+        unlockDb.UpdateItem(*row);
     } else {
-        Unlocks().AddData(UnlockEntity{.playerId = playerId, .funcName = funcName, .data = data});
+        unlockDb.AddData(UnlockEntity{.playerId = playerId, .funcName = funcName, .data = data});
     }
 }
-
-}  // namespace
 
 void UnlockManage::Init(const std::string& playerId) {
     // Emptied, not erased: others hold references to the lists.
     for (auto& [funcName, ids] : unlockArr) ids.clear();
     unreadable.clear();
 
-    for (const UnlockEntity& row : Unlocks().RowsOf(playerId)) {
+    for (const UnlockEntity& row : unlockDb.RowsOf(playerId)) {
         for (const std::string& part : engine::Split(row.data, '-')) {
             if (const std::optional<int> id = engine::ParseInt(part)) {
                 unlockArr[row.funcName].push_back(*id);

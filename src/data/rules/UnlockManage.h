@@ -5,9 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "data/db/DataBase.h"
+
 // The named lists of ids that the player has unlocked (see UnlockFuncName). They only grow.
 class UnlockManage {
 public:
+    UnlockManage();
+
     // Loads the lists and, on a first login, unlocks what is open from the start.
     void Init(const std::string& playerId);
     void FirstLoginUnlock(const std::string& playerId);
@@ -24,6 +28,9 @@ public:
     static std::string Merge(const std::vector<int>& list);
 
 private:
+    void SaveList(const std::string& playerId, const std::string& funcName, const std::string& data);
+
+    DataBase<UnlockEntity>& unlockDb;
     std::map<std::string, std::vector<int>> unlockArr;
     // Lists whose saved rows make no sense. They grow in memory only, so that the rows stay as they are.
     std::set<std::string> unreadable;

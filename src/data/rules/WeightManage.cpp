@@ -16,19 +16,19 @@ namespace {
 constexpr int kCreationOrder[] = {TalentId::Gushi,  TalentId::Jianzhi, TalentId::Luoji, TalentId::Qinggan,
                                   TalentId::Suxing, TalentId::Tineng,  TalentId::Wenbi, TalentId::Yili};
 
-DataBase<TalentEntity>& Talents() { return DataManage::Instance().GetTalentData(); }
-
 }  // namespace
+
+WeightManage::WeightManage() : talentDb(DataManage::Instance().GetTalentData()) {}
 
 void WeightManage::InitTalent(const std::string& playerId) {
     listTalent.clear();
-    for (const TalentEntity& row : Talents().RowsOf(playerId)) listTalent.emplace(row.talentId, row);
+    for (const TalentEntity& row : talentDb.RowsOf(playerId)) listTalent.emplace(row.talentId, row);
     for (int talentId : kCreationOrder) GetTalentEntityById(talentId, playerId);
 }
 
 const TalentEntity& WeightManage::AddTalentEntity(int talentId, const std::string& playerId) {
     const TalentEntity row{.talentId = talentId, .exp = 0, .lv = 1, .playerId = playerId};
-    Talents().AddData(row);
+    talentDb.AddData(row);
     return listTalent[talentId] = row;
 }
 
@@ -51,7 +51,7 @@ void WeightManage::Apply(Rule rule, int talentId, int exp, const std::string& pl
     const TalentRules::Progress reached = rule(talentId, {row.lv, row.exp}, exp);
     row.lv = reached.lv;
     row.exp = reached.exp;
-    Talents().UpdateItem(row);
+    talentDb.UpdateItem(row);
     listTalent[talentId] = row;
     EventMgr::FireEvent(EventDef::UpdateAttr);
 }

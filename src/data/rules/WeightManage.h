@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/db/Entities.h"
+#include "data/db/DataBase.h"
 #include "data/rules/TalentRules.h"
 
 // The player's eight talents, and what follows from them: weight, the stress cap and the avatars.
@@ -13,6 +13,8 @@ class WeightManage {
 public:
     // A per-player value of the local store: 1 while a new avatar waits to be seen.
     static constexpr const char* kNewAvatarKey = "unlockAvatar";
+
+    WeightManage();
 
     // Loads the talents, and creates those that are missing.
     void InitTalent(const std::string& playerId);
@@ -37,4 +39,5 @@ private:
     void Apply(Rule rule, int talentId, int exp, const std::string& playerId);
 
     std::map<int, TalentEntity> listTalent;
+    DataBase<TalentEntity>& talentDb;
 };

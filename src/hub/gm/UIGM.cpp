@@ -12,21 +12,25 @@
 
 void UIGM::OnInit() {
     talents = GetComponent<BodyTalents>("BodyTalents");
-    for (int talentId : BodyTalents::kTalents) BindEditor(talentId);
+    for (int talentId : BodyTalents::kTalents) UpdateBoxEditor(talentId);
 
-    OnClick("BtnTestMsg", [] { EventMgr::FireEvent(EventDef::MessageEventStart, TopicItem::Sample()); });
-    OnClick("BtnTestVoice", [] { EventMgr::FireEvent(EventDef::VoiceEventStart, VoiceItem{}); });
-    OnClick("BtnClearCache", [] { ServerHelp::GetPhoneManage().ClearCache(); });
+    OnClick("BtnTestMsg", OnBtnTestMsgClick);
+    OnClick("BtnTestVoice", OnBtnTestVoiceClick);
+    OnClick("BtnClearCache", OnBtnClearCacheClick);
     OnClick("BtnClose", [] { UIMgr::Close<UIGM>(); });
 }
 
 void UIGM::OnOpen(const Args& args) {
     UIBase::OnOpen(args);
+    OnInitParams();
+}
+
+void UIGM::OnInitParams() {
     talents->ShowAll();
     UpdateMainLine();
 }
 
-void UIGM::BindEditor(int talentId) {
+void UIGM::UpdateBoxEditor(int talentId) {
     const std::string box = fmt::format("BoxEditor{}", talentId);
     OnClick(box + "/BtnVal", [this, box, talentId] {
         const auto value = engine::ParseInt(GetComponent<engine::InputField>(box + "/InputVal")->GetText());
@@ -40,6 +44,10 @@ void UIGM::OnEditorClick(int talentId, int value) {
     if (value > 0) manager.AddTalentExp(talentId, value, playerId);
     if (value < 0)
         manager.ReduceTalentExp(talentId, Kestrel::MathUtils::ClampToAmount(-std::int64_t{value}), playerId);
+    UpdateValue(talentId);
+}
+
+void UIGM::UpdateValue(int talentId) {
     talents->Show(talentId);
     UpdateMainLine();
 }
@@ -48,3 +56,9 @@ void UIGM::UpdateMainLine() {
     const std::vector<int> finished = ServerHelp::GetMainLineManage().GetCompleteIds();
     if (!finished.empty()) GetComponent<Text>("TxtMainLine")->SetNumber(finished.back());
 }
+
+void UIGM::OnBtnTestMsgClick() { EventMgr::FireEvent(EventDef::MessageEventStart, TopicItem::Sample()); }
+
+void UIGM::OnBtnTestVoiceClick() { EventMgr::FireEvent(EventDef::VoiceEventStart, VoiceItem{}); }
+
+void UIGM::OnBtnClearCacheClick() { ServerHelp::GetPhoneManage().ClearCache(); }

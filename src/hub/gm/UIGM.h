@@ -11,10 +11,16 @@ public:
     void OnOpen(const Args& args) override;
 
 private:
-    void BindEditor(int talentId);
+    void OnInitParams();
+    void UpdateBoxEditor(int talentId);
     // Adds experience, or with a negative value takes it away.
     void OnEditorClick(int talentId, int value);
+    void UpdateValue(int talentId);
     void UpdateMainLine();
+
+    static void OnBtnTestMsgClick();
+    static void OnBtnTestVoiceClick();
+    static void OnBtnClearCacheClick();
 
     Ref<BodyTalents> talents;
 };

@@ -14,9 +14,9 @@ void LaunchMainline(const StaticConfig::CfgMainlineTypeItem& step, Action afterS
     if (!IsStory(step)) return UIMgr::Open<UIBattleCostTips>(&step);
 
     // Holds the id rather than the widget that was tapped, which may be gone long before the story ends.
-    const auto finishMainline = [id = step.ID, afterStory] {
+    const auto FinishMainline = [id = step.ID, afterStory] {
         ServerHelp::CompleteMainline(id, ServerHelp::CurrentPlayerId());
         if (afterStory) afterStory();
     };
-    UIMgr::Open<UIStoryPlay>(StoryParam{step.Data, finishMainline});
+    UIMgr::Open<UIStoryPlay>(StoryParam{step.Data, FinishMainline});
 }

@@ -9,6 +9,10 @@
 #include "shell/sound/ModuleSound.h"
 
 void UIPlayerInfo::OnInit() {
+    txtName = GetComponent<Text>("TxtName");
+    txtBirthday = GetComponent<Text>("TxtBirthday");
+    txtMainline = GetComponent<Text>("TxtMainline");
+    txtStartTime = GetComponent<Text>("TxtStartTime");
     OnClick("BtnNameEdit", WithClickSound([] { UIMgr::Open<UINameEdit>(); }));
     OnClick("BtnBirthdayEdit", WithClickSound([] { UIMgr::Open<UIBirthdayEdit>(); }));
     OnClick("BtnAvatarEdit", PlayClickSound);
@@ -28,14 +32,13 @@ void UIPlayerInfo::OnClose() {
 
 void UIPlayerInfo::Refresh() {
     const UserInfo& user = *Module<ModuleLogin>().userInfo;
-    GetComponent<Text>("TxtName")->SetText(user.Name);
-    GetComponent<Text>("TxtBirthday")->SetText(user.Birthday);
+    txtName->SetText(user.Name);
+    txtBirthday->SetText(user.Birthday);
     GetChildObject("NoBirthday")->SetActive(user.Birthday.empty());
 
     const auto* step = Module<ModuleMainline>().GetMainlineCfgById(std::max(user.Mainline, 1));
-    GetComponent<Text>("TxtMainline")->SetText(step ? step->StoryName : "");
+    txtMainline->SetText(step ? step->StoryName : "");
 
     const engine::DateTime start = engine::Clock::ToLocal(user.LoginTime.ms);
-    GetComponent<Text>("TxtStartTime")
-        ->SetText(fmt::format("{:04}-{:02}-{:02}", start.year, start.month, start.day));
+    txtStartTime->SetText(fmt::format("{:04}-{:02}-{:02}", start.year, start.month, start.day));
 }

@@ -11,4 +11,6 @@ public:
 
 private:
     void Refresh();
+
+    Ref<Text> txtName, txtBirthday, txtMainline, txtStartTime;
 };

@@ -6,13 +6,6 @@
 #include "data/defs/ShopItem.h"
 #include "framework/core/ModuleBase.h"
 
-// The shops, as CfgShopType numbers them.
-struct ShopType {
-    static constexpr int kRecommended[] = {1, 2, 6};
-    // Items, gear and food follow one another, in the order of their tabs.
-    static constexpr int kFirstExchange = 3;
-};
-
 // The shop screens' view of the stock, and their way to buy from it.
 class ModuleShop : public Kestrel::ModuleBase {
 public:

@@ -12,22 +12,18 @@ constexpr float kTabDelay = 0.2f;
 void UIShop::OnInit() {
     tgRecommend = GetComponent<Toggle>("TgRecommend");
     tgExchange = GetComponent<Toggle>("TgExchange");
-    tabs = GetComponent<TabStrip>("ScrollRectTab");
+    tabListView = GetComponent<TabStrip>("ScrollRectTab");
     gridView1 = GetComponent<ListView>("ScrollRectItemList1");
     gridView2 = GetComponent<ListView>("ScrollRectItemList2");
 
     OnClick("BtnClose", [] { UIMgr::Close<UIShop>(); });
     tgRecommend->onValueChanged.Add([this](bool isOn) { ShowRecommend(isOn); });
-    tabs->Init("TgItem", {"道具", "器材", "食物"}, [this](int tab) {
+    tabListView->Init("TgItem", {"道具", "器材", "食物"}, [this](int tab) {
         tabIndex = ShopType::kFirstExchange + tab;
         RefreshItem();
     });
-    gridView1->Init("Box", [this](Node* item, int index) {
-        item->GetComponent<BoxShopRecItem>()->SetData(shopRecItems[index]);
-    });
-    gridView2->Init("Box", [this](Node* item, int index) {
-        item->GetComponent<BoxShopItem>()->SetData(shopItems[index]);
-    });
+    gridView1->Init("Box", [this](Node* item, int index) { OnGridUpdate1(item, index); });
+    gridView2->Init("Box", [this](Node* item, int index) { OnGridUpdate2(item, index); });
 }
 
 void UIShop::OnOpen(const Args& args) {
@@ -37,7 +33,7 @@ void UIShop::OnOpen(const Args& args) {
     (page == 0 ? tgRecommend : tgExchange)->SetOn(true, false);
     ShowRecommend(page == 0);
     ShopRefresh();
-    if (page != 0) StartTimer("shopRefresh", kTabDelay, [this, page] { tabs->Select(page - 1); });
+    if (page != 0) StartTimer("shopRefresh", kTabDelay, [this, page] { tabListView->Select(page - 1); });
 }
 
 void UIShop::OnClose() {
@@ -48,7 +44,7 @@ void UIShop::OnClose() {
 void UIShop::ShowRecommend(bool isShow) {
     gridView1->GetNode()->SetActive(isShow);
     gridView2->GetNode()->SetActive(!isShow);
-    tabs->GetNode()->SetActive(!isShow);
+    tabListView->GetNode()->SetActive(!isShow);
 }
 
 void UIShop::ShopRefresh() {
@@ -64,4 +60,12 @@ void UIShop::RefreshRecItem() {
 void UIShop::RefreshItem() {
     shopItems = Module<ModuleShop>().GetShopDataByType(tabIndex);
     gridView2->SetCount(std::ssize(shopItems));
+}
+
+void UIShop::OnGridUpdate1(Node* item, int index) {
+    item->GetComponent<BoxShopRecItem>()->SetData(shopRecItems[index]);
+}
+
+void UIShop::OnGridUpdate2(Node* item, int index) {
+    item->GetComponent<BoxShopItem>()->SetData(shopItems[index]);
 }

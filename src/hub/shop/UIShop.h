@@ -20,9 +20,11 @@ private:
     void ShopRefresh();
     void RefreshRecItem();
     void RefreshItem();
+    void OnGridUpdate1(Node* item, int index);
+    void OnGridUpdate2(Node* item, int index);
 
     Ref<Toggle> tgRecommend, tgExchange;
-    Ref<TabStrip> tabs;
+    Ref<TabStrip> tabListView;
     Ref<ListView> gridView1, gridView2;
     std::vector<ShopItem> shopRecItems, shopItems;
     // The shop type on the exchange page.

@@ -5,14 +5,20 @@
 #include "shell/sound/ModuleSound.h"
 
 void UIShopTips::OnInit() {
+    txtName = GetComponent<Text>("TxtName");
+    txtContent = GetComponent<Text>("TxtContent");
+    txtNum = GetComponent<Text>("TxtNum");
+    txtRemain = GetComponent<Text>("TxtRemain");
+    imgCostIcon = GetComponent<Image>("ImgCostIcon");
+    scriptGoodsItem = GetComponent<GoodsItemUI>("GoodsItemUI");
     txtAmount = GetComponent<Text>("TxtAmount");
     txtBuyNum = GetComponent<Text>("TxtBuyNum");
     OnClick("BtnClose", WithClickSound([] { UIMgr::Close<UIShopTips>(); }));
     OnClick("BtnSure", [this] { OnBtnSureClick(); });
-    OnClick("BtnMin", [this] { SetBuyNum(1); });
-    OnClick("BtnDec", [this] { SetBuyNum(buyNum - 1); });
-    OnClick("BtnInc", [this] { SetBuyNum(buyNum + 1); });
-    OnClick("BtnMax", [this] { SetBuyNum(MaxBuyNum); });
+    OnClick("BtnMin", [this] { UpdateBuyNum(1); });
+    OnClick("BtnDec", [this] { UpdateBuyNum(buyNum - 1); });
+    OnClick("BtnInc", [this] { UpdateBuyNum(buyNum + 1); });
+    OnClick("BtnMax", [this] { UpdateBuyNum(MaxBuyNum); });
 }
 
 void UIShopTips::OnOpen(const Args& args) {
@@ -28,15 +34,15 @@ void UIShopTips::OnOpen(const Args& args) {
     MaxBuyNum = std::min(left, unitPrice > 0 ? goods.GetAmount(cfg->CostItem) / unitPrice : 0);
 
     if (const auto* item = goods.GetItemCfgById(held.id)) {
-        GetComponent<Text>("TxtName")->SetText(item->Name);
-        GetComponent<Text>("TxtContent")->SetText(item->Desc);
+        txtName->SetText(item->Name);
+        txtContent->SetText(item->Desc);
     }
-    GetComponent<GoodsItemUI>("GoodsItemUI")->SetData(held);
-    GetComponent<Text>("TxtNum")->SetText(fmt::format("当前拥有：{}", held.amount));
-    GetComponent<Text>("TxtRemain")->SetText(fmt::format("剩余：{}", left));
-    GoodsItemUI::ShowIcon(GetComponent<Image>("ImgCostIcon"), cfg->CostItem);
+    scriptGoodsItem->SetData(held);
+    txtNum->SetText(fmt::format("当前拥有：{}", held.amount));
+    txtRemain->SetText(fmt::format("剩余：{}", left));
+    GoodsItemUI::ShowIcon(imgCostIcon, cfg->CostItem);
     GetComponent<Image>("BtnSure")->SetGray(MaxBuyNum < 1);
-    SetBuyNum(1);
+    UpdateBuyNum(1);
 }
 
 // The buttons outlast the dialog's closing by a moment, and a second tap must not buy again.
@@ -45,11 +51,13 @@ void UIShopTips::OnClose() {
     UIBase::OnClose();
 }
 
-void UIShopTips::SetBuyNum(int count) {
+void UIShopTips::UpdateBuyNum(int count) {
     buyNum = std::max(std::min(count, MaxBuyNum), 1);
     txtBuyNum->SetNumber(buyNum);
-    txtAmount->SetNumber(unitPrice * buyNum);
+    UpdateCostNum();
 }
+
+void UIShopTips::UpdateCostNum() { txtAmount->SetNumber(unitPrice * buyNum); }
 
 void UIShopTips::OnBtnSureClick() {
     if (MaxBuyNum >= 1) Module<ModuleShop>().Buy(shopItem.id, buyNum);

@@ -3,6 +3,8 @@
 #include "hub/shop/ModuleShop.h"
 #include "shell/Screen.h"
 
+class GoodsItemUI;
+
 // Asks how many of a good to buy. Opened with its ShopItem.
 class UIShopTips : public UIBase {
 public:
@@ -11,10 +13,14 @@ public:
     void OnClose() override;
 
 private:
-    void SetBuyNum(int count);
+    // Keeps the count within what can be bought.
+    void UpdateBuyNum(int count);
+    void UpdateCostNum();
     void OnBtnSureClick();
 
-    Ref<Text> txtAmount, txtBuyNum;
+    Ref<Text> txtName, txtContent, txtNum, txtRemain, txtAmount, txtBuyNum;
+    Ref<Image> imgCostIcon;
+    Ref<GoodsItemUI> scriptGoodsItem;
     ShopItem shopItem;
     int unitPrice = 0;
     int buyNum = 1;

@@ -10,14 +10,13 @@
 
 void UIStress::OnInit() {
     OnClick("BtnClose", WithClickSound([] { UIMgr::Close<UIStress>(); }));
-    OnClick("BtnDelete", PlayClickSound);
-    OnClick("BtnTips", [] { UIMgr::Open<UIIntroduction>("relax_desc"); });
-    OnClick("BtnGoToBuy", WithClickSound([] { UIMgr::Open<UIShop>(); }));
+    OnClick("BtnDelete", OnBtnDeleteClick);
+    OnClick("BtnTips", OnBtnTips);
+    OnClick("BtnGoToBuy", WithClickSound(OnBtnGoToBuy));
 
+    btnGoToBuy = GetChildObject("BtnGoToBuy");
     gridView = GetComponent<ListView>("ScrollRect");
-    gridView->Init("Box", [this](Node* item, int index) {
-        item->GetComponent<StressItemUI>()->SetData(listData[index]);
-    });
+    gridView->Init("Box", [this](Node* item, int index) { OnGridViewUpdate(item, index); });
 }
 
 void UIStress::OnOpen(const Args& args) {
@@ -43,8 +42,16 @@ void UIStress::OnClose() {
 void UIStress::OnRefresh() {
     listData = Module<ModuleGoods>().GetFoods();
     gridView->SetCount(static_cast<int>(listData.size()));
-    GetChildObject("BtnGoToBuy")->SetActive(listData.empty());
+    btnGoToBuy->SetActive(listData.empty());
 }
+
+void UIStress::OnGridViewUpdate(Node* item, int index) {
+    item->GetComponent<StressItemUI>()->SetData(listData[index]);
+}
+
+void UIStress::OnBtnTips() { UIMgr::Open<UIIntroduction>("relax_desc"); }
+
+void UIStress::OnBtnGoToBuy() { UIMgr::Open<UIShop>(); }
 
 void UIStress::OnEatFood(int foodId) {
     if (goEat) return Eat(foodId);

@@ -2,6 +2,7 @@
 
 #include "data/defs/GoodsInfo.h"
 #include "shell/Screen.h"
+#include "shell/sound/ModuleSound.h"
 
 class BoxEatAni;
 
@@ -12,12 +13,23 @@ public:
     void OnOpen(const Args& args) override;
     void OnClose() override;
 
+    // For buttons that lead nowhere from here. The kitchen shows none of them.
+    static void OnBtnDeleteClick() { PlayClickSound(); }
+    static void OnBtnShopClick() { PlayClickSound(); }
+    static void OnBtnAbilityClick() { PlayClickSound(); }
+    static void OnBtnStroyClick() { PlayClickSound(); }
+    static void OnBtnWeightClick() { PlayClickSound(); }
+
 private:
     void OnRefresh();
+    void OnGridViewUpdate(Node* item, int index);
+    static void OnBtnTips();
+    static void OnBtnGoToBuy();
     void OnEatFood(int foodId);
     void Eat(int foodId);
 
     Ref<ListView> gridView;
+    Ref<Node> btnGoToBuy;
     std::vector<GoodsInfo> listData;
     // Made at the first meal.
     Ref<BoxEatAni> goEat;

@@ -18,6 +18,14 @@ std::int64_t FreshMinutesLeft(UtcTime bought, int timeLimit) {
 }  // namespace
 
 void UIStressFoodTips::OnInit() {
+    goodsItemUI = GetComponent<GoodsItemUI>("GoodsItemUI");
+    txtName = GetComponent<Text>("TxtName");
+    txtCalNum = GetComponent<Text>("TxtCalNum");
+    txtStressNum = GetComponent<Text>("TxtStressNum");
+    txtFreshTime = GetComponent<Text>("TxtRefreshTime");
+    txtJianzhi = GetComponent<Text>("TxtJianzhi");
+    txtSuxing = GetComponent<Text>("TxtSuxing");
+    txtTip = GetComponent<Text>("TxtTip");
     OnClick("BtnClose", OnBtnCloseClick);
     OnClick("BtnSure", WithClickSound([this] { OnBtnSureClick(); }));
 }
@@ -25,20 +33,18 @@ void UIStressFoodTips::OnInit() {
 void UIStressFoodTips::OnOpen(const Args& args) {
     UIBase::OnOpen(args);
     goodsInfo = args.Get<GoodsInfo>(0);
-    auto* goodsItemUI = GetComponent<GoodsItemUI>("GoodsItemUI");
     goodsItemUI->SetData(goodsInfo);
     UIUtil::AddGoodsTipesAction(goodsItemUI, goodsInfo);
 
     const auto* row = Kestrel::Config::Expect<StaticConfig::CfgFoodType>(goodsInfo.id);
     const auto food = row ? *row : StaticConfig::CfgFoodTypeItem();
-    GetComponent<Text>("TxtName")->SetText(food.Name);
-    GetComponent<Text>("TxtCalNum")->SetText(fmt::format("{}卡", food.Cal));
-    GetComponent<Text>("TxtStressNum")->SetNumber(food.ReducePresValue);
-    GetComponent<Text>("TxtRefreshTime")
-        ->SetText(fmt::format("{}分钟", FreshMinutesLeft(goodsInfo.addTime, food.TimeLimit)));
-    GetComponent<Text>("TxtJianzhi")->SetText(fmt::format("-{}", food.ReduceFatEXP));
-    GetComponent<Text>("TxtSuxing")->SetText(fmt::format("-{}", food.ReduceBodyEXP));
-    GetChildObject("TxtTip")->SetActive(false);
+    txtName->SetText(food.Name);
+    txtCalNum->SetText(fmt::format("{}卡", food.Cal));
+    txtStressNum->SetNumber(food.ReducePresValue);
+    txtFreshTime->SetText(fmt::format("{}分钟", FreshMinutesLeft(goodsInfo.addTime, food.TimeLimit)));
+    txtJianzhi->SetText(fmt::format("-{}", food.ReduceFatEXP));
+    txtSuxing->SetText(fmt::format("-{}", food.ReduceBodyEXP));
+    txtTip->GetNode()->SetActive(false);
 }
 
 void UIStressFoodTips::OnBtnSureClick() {

@@ -3,6 +3,8 @@
 #include "data/defs/GoodsInfo.h"
 #include "shell/Screen.h"
 
+class GoodsItemUI;
+
 // What a food does, and the button to eat it. Its argument is the food's GoodsInfo.
 class UIStressFoodTips : public UIBase {
 public:
@@ -14,4 +16,6 @@ private:
     static void OnBtnCloseClick();
 
     GoodsInfo goodsInfo;
+    Ref<GoodsItemUI> goodsItemUI;
+    Ref<Text> txtName, txtCalNum, txtStressNum, txtFreshTime, txtJianzhi, txtSuxing, txtTip;
 };

@@ -10,8 +10,21 @@
 using namespace StaticConfig;
 using Kestrel::Config;
 
+float TalentProgress::BarWidth(float fullWidth) const {
+    return exp >= need ? fullWidth : fullWidth * static_cast<float>(exp) / static_cast<float>(need);
+}
+
+std::string TalentProgress::Caption() const {
+    return need == ModuleTalent::kNoNextLevel ? "已满级" : fmt::format("{}/{}", exp, need);
+}
+
 const TalentEntity& ModuleTalent::GetTalentEntityById(int talentId) const {
     return ServerHelp::GetWeightManage().GetTalentEntityById(talentId, ServerHelp::CurrentPlayerId());
+}
+
+TalentProgress ModuleTalent::GetProgress(int talentId) const {
+    const TalentEntity& talent = GetTalentEntityById(talentId);
+    return {talent.lv, talent.exp, GetExpByUpLv(talentId, talent.lv)};
 }
 
 float ModuleTalent::GetTalentLvById(int talentId) const {

@@ -13,6 +13,16 @@ struct ListAvatarItemInfo {
     const StaticConfig::CfgWeightImgItem* cfg = nullptr;
 };
 
+// A talent as its bar shows it. At the highest level the bar is full.
+struct TalentProgress {
+    int lv = 1;
+    int exp = 0;
+    int need = 0;
+
+    float BarWidth(float fullWidth) const;
+    std::string Caption() const;
+};
+
 // The screens' view of the player's talents, and of the avatars that they lead to.
 class ModuleTalent : public Kestrel::ModuleBase {
 public:
@@ -20,6 +30,7 @@ public:
     static constexpr int kNoNextLevel = -1;
 
     const TalentEntity& GetTalentEntityById(int talentId) const;
+    TalentProgress GetProgress(int talentId) const;
     // With the part of the next level that has been gathered.
     float GetTalentLvById(int talentId) const;
     const StaticConfig::CfgTalentTypeItem* GetCfgTalentTypeItemById(int talentId) const;

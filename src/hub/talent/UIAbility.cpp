@@ -22,7 +22,7 @@ constexpr TalentTab kTabs[] = {{TalentId::Gushi, "BtnGushi", "TxtGushi"},
                                {TalentId::Qinggan, "BtnQinggan", "TxtQinggan"},
                                {TalentId::Luoji, "BtnLuoji", "TxtLuoji"}};
 
-constexpr float kBarWidth = 384;
+constexpr float maxProWidth = 384;
 constexpr float kMaterialRestY = -86;
 constexpr float kMaterialRise = 100;
 constexpr Color kPriceTooHigh = Color::Hex(0xF31811);
@@ -53,10 +53,10 @@ void UIAbility::OnInit() {
         });
     }
     OnClick("BtnUpAll", WithClickSound([this] { OnBtnUpAllClick(); }));
-    OnClick("BtnUpOneLv", WithClickSound([] {}));
+    OnClick("BtnUpOneLv", PlayClickSound);
     OnClick("BtnClose", WithClickSound([] { UIMgr::Close<UIAbility>(); }));
-    OnClick("BtnTips", [] { UIMgr::Open<UIIntroduction>("talentup_desc"); });
-    listView->Init("BoxItem", [this](Node* item, int index) { FillMaterial(item, index); });
+    OnClick("BtnTips", OnBtnTips);
+    listView->Init("BoxItem", [this](Node* item, int index) { OnUpdate(item, index); });
     SelectTalent(TalentId::Gushi);
 }
 
@@ -105,6 +105,8 @@ void UIAbility::OnBtnUpAllClick() {
     }
 }
 
+void UIAbility::OnBtnTips() { UIMgr::Open<UIIntroduction>("talentup_desc"); }
+
 void UIAbility::Refresh() {
     records.clear();
     SetTalentLvs();
@@ -118,11 +120,10 @@ void UIAbility::SetDetail(int talentId) {
         txtName->SetText(cfg->Name);
         imgTalentIcon->SetSprite(ResMgr::GetSprite("item", cfg->Icon));
     }
-    const TalentEntity talent = talents.GetTalentEntityById(talentId);
-    const int need = talents.GetExpByUpLv(talentId, talent.lv);
+    const TalentProgress talent = talents.GetProgress(talentId);
     txtCurLv->SetNumber(talent.lv);
-    txtPro->SetText(need > 0 ? fmt::format("{}/{}", talent.exp, need) : "已满级");
-    imgPro->SetWidth(need > 0 ? static_cast<float>(talent.exp) / need * kBarWidth : kBarWidth);
+    txtPro->SetText(talent.Caption());
+    imgPro->SetWidth(talent.BarWidth(maxProWidth));
 }
 
 void UIAbility::SetTalentLvs() {
@@ -154,7 +155,7 @@ void UIAbility::RefreshAddView() {
     imgUpAll->SetGray(gained == 0 || coinNoEnough);
 }
 
-void UIAbility::FillMaterial(Node* item, int index) {
+void UIAbility::OnUpdate(Node* item, int index) {
     const GoodsInfo& material = listData[index];
     GoodsItemUI* widget = item->GetComponentInChildren<GoodsItemUI>();
     widget->SetData(material);

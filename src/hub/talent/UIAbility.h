@@ -19,13 +19,15 @@ private:
     void Pick(int index);
     void PutBack(int index);
     void OnBtnUpAllClick();
+    static void OnBtnTips();
 
     // Drops the picks, and draws everything afresh.
     void Refresh();
     void SetDetail(int talentId);
     void SetTalentLvs();
     void RefreshAddView();
-    void FillMaterial(Node* item, int index);
+    // Fills a material's cell.
+    void OnUpdate(Node* item, int index);
     void PlayEnterAni();
 
     Ref<ListView> listView;

@@ -20,9 +20,7 @@ std::vector<TaskItem> ModuleTask::GetTaskList() const {
     std::vector<TaskItem> tasks;
     for (const auto& cfg : Config::GetDataInfo<CfgDailyTask>()) {
         TaskItem task{&cfg, TaskStat::unfinish, today.CountOf(cfg.TaskType)};
-        if (task.num > 0 && task.num >= cfg.TaskData) {
-            task.stat = today.HasTaken(cfg.ID) ? TaskStat::got : TaskStat::finish;
-        }
+        if (today.HasDone(cfg)) task.stat = today.HasTaken(cfg.ID) ? TaskStat::got : TaskStat::finish;
         tasks.push_back(task);
     }
     std::ranges::stable_sort(tasks, {}, &TaskItem::stat);

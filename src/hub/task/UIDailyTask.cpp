@@ -18,12 +18,8 @@ void UIDailyTask::OnInit() {
 
     OnClick("BtnClose", [] { UIMgr::Close<UIDailyTask>(); });
     btnGetAll->onClick.Add([] { Module<ModuleTask>().GetAllReward(); });
-    listTask->Init("BoxItem", [this](Node* item, int index) {
-        item->GetComponent<BoxTaskItem>()->SetData(taskData[index]);
-    });
-    listReward->Init("BoxItem", [this](Node* item, int index) {
-        item->GetComponent<BoxRewardItem>()->SetData(rewardData[index]);
-    });
+    listTask->Init("BoxItem", [this](Node* item, int index) { OnUpdateTask(item, index); });
+    listReward->Init("BoxItem", [this](Node* item, int index) { OnUpdateReward(item, index); });
 
     EventMgr::On(EventDef::TaskListUpate, this, &UIDailyTask::RefreshTasks);
     EventMgr::On(EventDef::TaskRewardListUpdate, this, &UIDailyTask::RefreshRewards);
@@ -54,6 +50,14 @@ void UIDailyTask::RefreshRewards() {
     const bool canClaim = tasks.BeExistRewardAllActivePoint();
     btnGetAll->SetInteractable(canClaim);
     btnGetAll->GetNode()->GetComponent<Image>()->SetGray(!canClaim);
+}
+
+void UIDailyTask::OnUpdateTask(Node* item, int index) {
+    item->GetComponent<BoxTaskItem>()->SetData(taskData[index]);
+}
+
+void UIDailyTask::OnUpdateReward(Node* item, int index) {
+    item->GetComponent<BoxRewardItem>()->SetData(rewardData[index]);
 }
 
 // A task is done on a screen that opens over this one, and counting it fires no event.

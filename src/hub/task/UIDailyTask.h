@@ -14,6 +14,8 @@ public:
 private:
     void RefreshTasks();
     void RefreshRewards();
+    void OnUpdateTask(Node* item, int index);
+    void OnUpdateReward(Node* item, int index);
     void OnScreenClosed();
 
     Ref<ListView> listTask, listReward;

@@ -47,13 +47,11 @@ void BodyTalents::ShowAll() {
 }
 
 void BodyTalents::Show(int talentId) {
-    const TalentEntity& talent = Module<ModuleTalent>().GetTalentEntityById(talentId);
-    const int need = Module<ModuleTalent>().GetExpByUpLv(talentId, talent.lv);
-    const bool isHighest = need == ModuleTalent::kNoNextLevel;
+    const TalentProgress talent = Module<ModuleTalent>().GetProgress(talentId);
 
     Part<Text>("TxtLv", talentId)->SetNumber(talent.lv);
-    Part<Text>("Txt", talentId)->SetText(isHighest ? "已满级" : fmt::format("{}/{}", talent.exp, need));
-    Grow(Part("ImgPro", talentId), talent.exp >= need ? MaxWidth : MaxWidth * talent.exp / need);
+    Part<Text>("Txt", talentId)->SetText(talent.Caption());
+    Grow(Part("ImgPro", talentId), talent.BarWidth(MaxWidth));
 }
 
 void BodyTalents::Grow(Node* bar, float width) {

@@ -72,10 +72,18 @@ void UIWeight::ShowAvatar() {
 void UIWeight::EnterAni(float weight) {
     btnAvata->SetActive(true);
     btnAvata->SetAnchoredX(UIUtil::GetUIRealWidth() / 2);
-    Tween::Sequence(this).MoveX(btnAvata, kAvatarX, kSlideSeconds).Then([this] { talents->ShowAll(); });
+    Tween::Sequence(this).MoveX(btnAvata, kAvatarX, kSlideSeconds).Then([this] { EndAni(); });
     talents->ShowTracks();
-    Tween::Sequence(this).Value(0, weight, kCountSeconds,
-                                [this](float value) { txtWeight->SetNumber(static_cast<int>(value)); });
+    Tween::Sequence(this).Value(0, weight, kCountSeconds, [this](float value) { SetVal(value); });
+}
+
+void UIWeight::EndAni() { talents->ShowAll(); }
+
+void UIWeight::SetVal(float weight) { txtWeight->SetNumber(static_cast<int>(weight)); }
+
+void UIWeight::OnBtnTips() {
+    PlayClickSound();
+    UIMgr::Open<UIIntroduction>("bmi_desc");
 }
 
 void UIWeight::OnBtnAvata() {

@@ -11,10 +11,15 @@ public:
     void OnOpen(const Args& args) override;
     void OnClose() override;
 
+    // The help on the index, for a button that sounds.
+    static void OnBtnTips();
+
 private:
     void ShowBodyMass(float weight);
     void ShowAvatar();
     void EnterAni(float weight);
+    void EndAni();
+    void SetVal(float weight);
     void OnBtnAvata();
     void UpdateRed(bool hasNewAvatar) { imgRed->SetActive(hasNewAvatar); }
 

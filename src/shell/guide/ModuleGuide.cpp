@@ -16,7 +16,6 @@ namespace {
 
 constexpr char kStepKey[] = "NewGuideStep";
 constexpr int kFirstMainline = 1;
-constexpr int kStoryType = 1;
 
 }  // namespace
 
@@ -45,7 +44,7 @@ void ModuleGuide::EnterGuide() {
 void ModuleGuide::PlayFirstMainline() {
     const auto* row = Kestrel::Config::Expect<StaticConfig::CfgMainlineType>(kFirstMainline);
     if (!row) return;
-    if (row->Type != kStoryType) {
+    if (!IsStory(*row)) {
         UIMgr::Open<UIBattleCostTips>(row);
         return;
     }

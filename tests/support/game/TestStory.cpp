@@ -6,7 +6,6 @@
 
 #include "data/config/Tables.h"
 #include "data/util/PathUtil.h"
-#include "hub/mainline/MainlineLauncher.h"
 #include "story/player/UIStoryPlay.h"
 #include "support/game/EnterHome.h"
 
