@@ -15,6 +15,12 @@ constexpr float kSecondRowY = -30;
 constexpr float kRowPitch = 130;
 constexpr float kPanelWithoutRows = 370;
 
+// Left open under the source's screen, the popup could not be opened from there for another item.
+void GoTo(int way) {
+    UIMgr::Close<UIGetItemWay>();
+    Module<ModuleWay>().Go(way);
+}
+
 }  // namespace
 
 void UIGetItemWay::OnInit() {
@@ -60,8 +66,7 @@ bool UIGetItemWay::FillRow(Node* row, const std::string& source) {
     row->SetActive(way != nullptr);
     if (!way) return false;
     row->GetComponent<Text>("GoToName")->SetText(way->Name);
-    row->GetComponent<Button>("BtnGo")->onClick.Set(
-        WithClickSound([way] { Module<ModuleWay>().Go(way->ID); }));
+    row->GetComponent<Button>("BtnGo")->onClick.Set(WithClickSound([way] { GoTo(way->ID); }));
     return true;
 }
 
