@@ -4,13 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Strings.h"
-#include "engine/platform/Host.h"
-#include "engine/platform/Window.h"
 #include "engine/render/Painter.h"
-#include "engine/render/Texture.h"
-#include "engine/scene/Camera.h"
 #include "engine/text/GlyphAtlas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/engine/TestScene.h"
 
@@ -38,20 +33,37 @@ TEST(Template, WhatIsWrongIsReportedWithItsFileAndLeftOut) {
     for (const char* xml :
          {R"(<Nonsense/>)", R"(<Node typo="1"/>)", R"(<Node pos="1 x"/>)", R"(<Image sprite="none"/>)",
           R"(<Node use="None"/>)", R"(<Node style="none"/>)", R"(<Node><Set name="X"/></Node>)",
-          R"(<Node><Clip><Track property="x" keys="1:0 0:1"/></Clip></Node>)"}) {
+          R"(<Node><Clip><Track property="x" keys="1:0 0:1"/></Clip></Node>)",
+          R"(<Node><Clip><Track property="x" keys="0 1"/></Clip></Node>)",
+          R"(<Node><Clip lop="true"/></Node>)", R"(<Particles sprite="circle" life="0"/>)",
+          R"(<Particles sprite="circle" count="2000000000"/>)"}) {
         TestScene scene;
         Log::Capture log;
         EXPECT_NE(scene.Build(xml), nullptr);
         scene.Frames();
+        DrawList list;
+        Painter::PaintScene(list, {750, 1334});
         EXPECT_EQ(log.Count(Level::Error, "common/Test"), 1) << xml;
     }
     EXPECT_ANY_THROW(Template::Parse("<Node><Node>", "a/b"));
+}
+
+TEST(Template, OneThatUsesItselfIsReportedAndLeftEmpty) {
+    const TempFolder content;
+    WriteFile(content.Path() + "/resources/loop.xml", R"(<Node><Node use="loop"/><Node use="loop"/></Node>)");
+    TestRun run({.contentFolder = content.Path()});
+    Log::Capture log;
+    EXPECT_EQ(Bundles::Find<Template>("resources/loop")->Instantiate(nullptr)->ChildCount(), 0);
+    EXPECT_EQ(log.Count(Level::Error, "resources/loop"), 1);
 }
 
 TEST(Bundle, ABrokenFileIsReportedByName) {
     const TempFolder content;
     const std::string whole = *ReadFile(Paths::BuiltContent() + "/common");
     WriteFile(content.Path() + "/cut", whole.substr(0, whole.size() / 2));
+    std::string changed = whole;
+    changed.at(changed.find("IDAT") + 8) ^= 1;
+    WriteFile(content.Path() + "/changed", changed);
     WriteFile(content.Path() + "/resources/bad.png", "\x89PNG and no more");
     WriteFile(content.Path() + "/resources/broken.xml", "<Node");
     TestRun run({.contentFolder = content.Path()});
@@ -60,8 +72,9 @@ TEST(Bundle, ABrokenFileIsReportedByName) {
     const Future<BundlePtr> cut = Bundles::Load("cut");
     run.Frames();
     EXPECT_EQ(cut.Value(), nullptr);
+    EXPECT_EQ(Bundles::LoadNow("changed"), nullptr);
     EXPECT_TRUE(Bundles::LoadNow("resources")->Assets().empty());
-    for (const char* name : {"/cut", "resources/bad", "resources/broken"})
+    for (const char* name : {"/cut", "/changed", "resources/bad", "resources/broken"})
         EXPECT_TRUE(log.Has(Level::Error, name)) << name;
 }
 
@@ -96,44 +109,6 @@ TEST(Painter, TextStillShowsAfterTheAtlasHasFilledUp) {
         EXPECT_EQ(list[0].batches[0].texture, Registry::Get<GlyphAtlas>().GetTexture());
         EXPECT_EQ(list[0].vertices.size(), 600u);
     }
-}
-
-TEST(Window, DrawsColoursClipsAndRenderTextures) {
-    TestScene scene({.screenSize = {150, 266}});
-    Window window({.size = Vec2{150, 266}, .offscreen = true});
-    const Node* root = scene.Build(R"(
-        <Image color="#0000FF" stretch="both">
-          <Node clip="true" size="100" pos="0 500"><Image color="#FF0000" size="400"/></Node>
-          <Image sprite="btn_rose" gray="true" size="300 200" pos="0 -500"/>
-          <RawImage name="Raw" size="200"/>
-          <Camera name="Eye" halfHeight="50" layer="20"><Image color="#00FF00 0.5" size="100 50" pivot="bottom"/></Camera>
-        </Image>)");
-    auto* eye = root->GetComponent<Camera>("Eye");
-    eye->cullingMask = 1 << 20;
-    root->GetComponent<RawImage>("Raw")->texture = eye->targetTexture = Texture::RenderTarget(64, 64);
-
-    const Pixels shot = window.Capture();
-    const auto expectAt = [&](int x, int y, std::array<int, 3> rgb) {
-        for (const int c : {0, 1, 2}) EXPECT_NEAR(shot.At(x, y)[c], rgb[c], 3) << x << "," << y;
-    };
-    expectAt(75, 33, {255, 0, 0});
-    expectAt(95, 33, {0, 0, 255});
-    expectAt(75, 123, {0, 128, 127});
-    expectAt(75, 143, {0, 0, 255});
-    EXPECT_EQ(shot.At(75, 233)[0], shot.At(75, 233)[2]);
-}
-
-TEST(Host, RefusesMissingContentAnUnwritableFolderAndASecondCopy) {
-    const TempFolder folder;
-    const auto claim = [](std::string data, std::string content) {
-        return std::make_unique<FolderClaim>(data, content);
-    };
-    EXPECT_ANY_THROW(claim(folder.Path(), folder.Path()));
-    EXPECT_ANY_THROW(claim("/dev/null/save", ""));
-    auto first = claim(folder.Path(), "");
-    EXPECT_ANY_THROW(claim(folder.Path(), ""));
-    first.reset();
-    EXPECT_NO_THROW(claim(folder.Path(), ""));
 }
 
 }  // namespace

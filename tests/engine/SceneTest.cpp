@@ -97,6 +97,24 @@ TEST(Scene, AButtonMayDestroyItselfAndThrowInItsOwnClick) {
     EXPECT_TRUE(log.Has(Level::Unhandled, "oops"));
 }
 
+TEST(Scene, ACallbackMayHideOrDestroyWhatIsBeingShown) {
+    struct Meddler : Component {
+        Action act;
+        void OnEnable() override { act(); }
+    };
+    for (const bool destroys : {false, true}) {
+        TestScene scene;
+        Node* parent = scene.Build(R"(<Node active="false"><Node name="A"/><Node name="B"/></Node>)");
+        parent->Get("A")->AddComponent<Meddler>()->act = [=] {
+            destroys ? parent->Destroy() : parent->SetActive(false);
+        };
+        parent->Get("B")->AddComponent<Probe>();
+        parent->SetActive(true);
+        scene.Frames(2);
+        EXPECT_EQ(Probe::calls, destroys ? "create destroy" : "create");
+    }
+}
+
 TEST(Tween, StepsRunInTurnFromWhereTheTargetThenIs) {
     TestScene scene;
     Node* node = Node::Create("A");
@@ -121,7 +139,7 @@ TEST(Tween, CompleteAllSkipsActionsAndNothingOutlivesItsOwnerOrTarget) {
     TestScene scene;
     Node *kept = Node::Create("A"), *doomed = Node::Create("B");
     bool completed = false;
-    Tween::Sequence(doomed).Wait(1).OnComplete([] { FAIL() << "outlived its owner"; });
+    Tween::Sequence(doomed).OnComplete([] { FAIL() << "outlived its owner"; });
     Tween::Sequence(kept)
         .Scale(doomed, 2, 1)
         .Shake(kept, 1, 10)

@@ -2,7 +2,6 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/ListView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -30,6 +29,21 @@ TEST(Pointer, ATapGoesToTheTopmostThingThatCanBeHit) {
         scene.Tap({});
         EXPECT_EQ(clicked, passes) << cover;
     }
+}
+
+TEST(Pointer, WhatStopsTakingInputLetsGoOfTheKeyboardAndOfAPressUnderWay) {
+    TestScene scene;
+    Node* screen = scene.Build(R"(<InputField size="300 60"><Text name="Text"/></InputField>)");
+    int edits = 0;
+    screen->GetComponent<InputField>()->onValueChanged.Add([&](const std::string&) { ++edits; });
+    scene.Tap({});
+    scene.Press({});
+    screen->SetTakesInput(false);
+    scene.Release();
+    Input::Post({.kind = Kind::Text, .text = "a"});
+    scene.Frames();
+    EXPECT_EQ(Input::Focused(), nullptr);
+    EXPECT_EQ(edits, 0);
 }
 
 TEST(Text, BreaksChineseWithoutStartingALineOnPunctuation) {
@@ -67,6 +81,18 @@ TEST(Layout, AColumnGrowsWithTheTextInIt) {
     scene.Frames();
     EXPECT_EQ(column->Height(), 10 + 78 + 5 + 20 + 10);
     EXPECT_EQ(column->Get("B")->LocalPosition(), (Vec2{0, -103}));
+}
+
+TEST(Layout, AGroupThatStretchesFollowsItsParentsSize) {
+    TestScene scene;
+    Node* parent = scene.Build(R"(
+        <Node size="100"><Node stretch="both">
+          <Row stretch="both" align="left"><Node name="A" size="20"/></Row>
+        </Node></Node>)");
+    scene.Frames();
+    parent->SetWidth(300);
+    scene.Frames();
+    EXPECT_EQ(parent->Get("A")->WorldPosition().x, -140);
 }
 
 TEST(Toggle, AGroupKeepsExactlyOneOn) {
@@ -128,62 +154,6 @@ TEST(Choosers, ADropdownAndASliderFollowTheFinger) {
     scene.Move({50, 0});
     EXPECT_FLOAT_EQ(slider->Value(), 0.75f);
     EXPECT_FLOAT_EQ(slider->GetNode()->Get("Fill")->Width(), 150);
-}
-
-class ListViewTest : public testing::Test {
-protected:
-    ListView* Make(const std::string& attributes, int count) {
-        auto* view = scene
-                         .Build("<ListView size='400' " + attributes + R"(><Templates>
-            <Button name="Short" size="100"/><Button name="Tall" size="100 300"/>
-            </Templates></ListView>)")
-                         ->GetComponent<ListView>();
-        view->Init(count, [this](ListView& list, int index) {
-            Node* item = list.NewItem(index == tall ? "Tall" : "Short");
-            item->GetComponent<Button>()->onClick.Set([this, index] { clicked = index; });
-            return item;
-        });
-        return view;
-    }
-
-    TestScene scene;
-    int tall = -1, clicked = -1;
-};
-
-TEST_F(ListViewTest, ReusesAFewNodesForRowsOfDifferingHeight) {
-    tall = 1;
-    ListView* list = Make("", 100'000);
-    scene.Tap({0, -150});
-    EXPECT_EQ(clicked, 1);
-    list->ScrollToItem(5000);
-    scene.Tap({0, 50});
-    EXPECT_EQ(clicked, 5001);
-    EXPECT_LE(list->Content()->ChildCount(), 7);
-
-    const Node* before = list->ShownItem(5002);
-    list->SetCount(90'000, false);
-    EXPECT_EQ(list->ShownItem(5002), before);
-    list->SetCount(2, false);
-    EXPECT_EQ(list->Offset(), 0);
-    EXPECT_EQ(list->ShownItem(2), nullptr);
-}
-
-TEST_F(ListViewTest, ADragScrollsInsteadOfClickingThenCoastsAndStaysInside) {
-    ListView* list = Make("across='3' spacing='10'", 30);
-    scene.Tap({110, 40});
-    EXPECT_EQ(std::exchange(clicked, -1), 5);
-
-    scene.Press({0, -150});
-    for (const float y : {-120.0f, -90.0f, -60.0f, -30.0f}) scene.Move({0, y});
-    scene.Release();
-    const float letGo = list->Offset();
-    scene.Frames(5);
-    EXPECT_EQ(clicked, -1);
-    EXPECT_GT(list->Offset(), letGo + 30);
-
-    Input::Post({.kind = Kind::Wheel, .wheel = -50});
-    scene.Wait(2);
-    EXPECT_EQ(list->Offset(), 10 * 110 - 10 - 400);
 }
 
 }  // namespace

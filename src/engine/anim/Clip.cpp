@@ -53,9 +53,16 @@ float Number(std::string_view text) {
     return *number;
 }
 
+void RefuseOtherAttributes(const Element& element, std::initializer_list<std::string_view> known) {
+    for (const auto& [name, value] : element.attributes) {
+        if (std::ranges::find(known, name) == known.end()) Fail("nothing reads the attribute \"{}\"", name);
+    }
+}
+
 }  // namespace
 
 Track::Track(const Element& element, Node& root) {
+    RefuseOtherAttributes(element, {"target", "property", "keys", "ease"});
     const std::string path = element.Get("target"), name = element.Get("property"),
                       keyList = element.Get("keys");
     target = path.empty() || path == "." ? &root : root.Get(path);
@@ -71,6 +78,7 @@ Track::Track(const Element& element, Node& root) {
 
     for (const std::string_view key : Words(keyList)) {
         const size_t colon = key.find(':');
+        if (colon == key.npos) Fail("the key \"{}\" is not seconds:value", key);
         const std::string_view value = key.substr(colon + 1);
         keys.push_back({Number(key.substr(0, colon)),
                         showsSprites ? static_cast<float>(sprites.size()) : Number(value)});
@@ -125,6 +133,7 @@ Clip::Clip(const Element& element, Node& root)
       loop(element.Get("loop") == "true"),
       playsWhenShown(element.Get("auto") == "true"),
       then(element.Get("then")) {
+    RefuseOtherAttributes(element, {"name", "loop", "auto", "then", "length"});
     for (const Element& child : element.children) {
         if (child.tag == "Event") {
             length = std::max(length,

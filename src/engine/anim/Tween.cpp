@@ -27,7 +27,8 @@ struct Tween::State {
 
     bool IsOver() const {
         const auto* component = dynamic_cast<const Component*>(owner.Get());
-        return over || owner.Expired() || (component && component->GetNode()->IsDestroyed());
+        const Node* node = component ? component->GetNode() : dynamic_cast<const Node*>(owner.Get());
+        return over || owner.Expired() || (node && node->IsDestroyed());
     }
 
     void Advance(float to, bool runActions) {

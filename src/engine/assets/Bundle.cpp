@@ -43,7 +43,10 @@ Entries ReadZip(const std::string& path) {
                                                                       zip_fclose);
         std::string& bytes = entries[entry.name];
         bytes.resize(entry.size);
-        if (!file || zip_fread(file.get(), bytes.data(), entry.size) != std::ssize(bytes)) {
+        // The checksum is compared only by a read that meets the entry's end.
+        char beyond = 0;
+        if (!file || zip_fread(file.get(), bytes.data(), entry.size) != std::ssize(bytes) ||
+            zip_fread(file.get(), &beyond, 1) != 0) {
             Fail("its entry {} is damaged", entry.name);
         }
     }

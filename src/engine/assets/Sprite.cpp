@@ -7,13 +7,17 @@
 #include "engine/render/Texture.h"
 
 namespace engine {
+namespace {
+
+// Scaling rounds the pixels up, and sizes are drawn in whole units.
+float WholeUnits(float units) { return std::max(1.0f, std::floor(units + 0.01f)); }
+
+}  // namespace
 
 Sprite::Sprite(std::string name, TexturePtr picture, float pixelsPerUnit, Insets slices)
     : Asset(std::move(name)),
       texture(std::move(picture)),
-      // Scaling rounds the pixels up, and sizes are drawn in whole units.
-      size{std::floor(texture->Size().x / pixelsPerUnit + 0.01f),
-           std::floor(texture->Size().y / pixelsPerUnit + 0.01f)},
+      size{WholeUnits(texture->Size().x / pixelsPerUnit), WholeUnits(texture->Size().y / pixelsPerUnit)},
       border(slices) {}
 
 SpritePtr Sprite::FromPng(std::string name, std::string bytes) {

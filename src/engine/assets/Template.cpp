@@ -34,7 +34,8 @@ Element* FindParentOf(Element& root, const std::string& name, bool inTemplates =
 
 void Overlay(Element& base, Element over, int depth);
 
-void AddChild(Element& base, Element child, size_t inherited, int depth) {
+// The first `inherited` children of `base` came from a template or a style, and only those are merged with.
+void AddChild(Element& base, Element child, size_t& inherited, int depth) {
     const std::string name = child.Get("name");
     Element* parent = child.tag == "Set" ? FindParentOf(base, name, true) : &base;
     Element* existing = parent ? FindChild(*parent, name) : nullptr;
@@ -43,7 +44,9 @@ void AddChild(Element& base, Element child, size_t inherited, int depth) {
     } else if (!existing || (child.tag != "Set" && existing >= base.children.data() + inherited)) {
         base.children.push_back(Expand(std::move(child), depth + 1));
     } else if (child.Take("remove") == "true") {
-        parent->children.erase(parent->children.begin() + (existing - parent->children.data()));
+        const size_t index = existing - parent->children.data();
+        if (parent == &base && index < inherited) --inherited;
+        parent->children.erase(parent->children.begin() + index);
     } else if (child.tag == "Clip") {
         *existing = std::move(child);
     } else {
@@ -90,7 +93,7 @@ void Overlay(Element& base, Element over, int depth) {
     // The label may be written among the children, or be made here for one of them to change.
     if (const Element* own = FindChild(over, "Label"); label && own && own->tag == "Set")
         SetLabel(base, *label, depth);
-    const size_t inherited = base.children.size();
+    size_t inherited = base.children.size();
     for (Element& child : over.children) AddChild(base, std::move(child), inherited, depth);
     if (label) SetLabel(base, std::move(*label), depth);
 }

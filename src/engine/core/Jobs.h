@@ -16,7 +16,7 @@ auto Run(Work work) {
     Future<Result> future;
     auto result = std::make_shared<std::optional<Result>>();
     Post([work = std::move(work), result] { *result = work(); },
-         [future, result] { future.Set(std::move(**result)); });
+         [future, result] { future.Set(std::move(result->value())); });
     return future;
 }
 

@@ -56,6 +56,7 @@ FolderClaim::FolderClaim(std::string& dataFolder, std::string& contentFolder) {
     contentFolder = fs::canonical(contentFolder);
 
     fs::create_directories(dataFolder, error);
+    if (error) Fail("the data folder {} cannot be written: {}", dataFolder, error.message());
     const bool writable = access(dataFolder.c_str(), W_OK) == 0;
     lockFile = writable ? open((dataFolder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644) : -1;
     if (lockFile < 0) Fail("the data folder {} cannot be written: {}", dataFolder, std::strerror(errno));

@@ -26,6 +26,13 @@ Vec2 FitInto(Vec2 shape, Vec2 room) {
     return {std::round(size.x), std::round(size.y)};
 }
 
+// The desktop's own units, each of which is several pixels on a dense display.
+Vec2 SizeInPoints(SDL_Window* window) {
+    int width = 1, height = 1;
+    SDL_GetWindowSize(window, &width, &height);
+    return ToVec2(width, height);
+}
+
 std::shared_ptr<void> StartVideo(bool offscreen) {
     if (!offscreen &&
         (Setting("DISPLAY") + Setting("WAYLAND_DISPLAY") + Setting("SDL_VIDEODRIVER")).empty()) {
@@ -36,6 +43,8 @@ std::shared_ptr<void> StartVideo(bool offscreen) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // Without this a composition of more than 31 bytes comes in pieces, each replacing the one before.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("the display cannot be opened: {}", SDL_GetError());
@@ -116,10 +125,8 @@ bool Window::Poll() {
 
 void Window::Translate(const SDL_Event& event) {
     const auto postMouse = [this](Kind kind, int x, int y) {
-        int width = 1, height = 1;
-        SDL_GetWindowSize(window.get(), &width, &height);
-        Input::Post({kind, ToScreen(ToVec2(x, y) * Vec2{1.0f / static_cast<float>(width),
-                                                        1.0f / static_cast<float>(height)})});
+        const Vec2 size = SizeInPoints(window.get());
+        Input::Post({kind, ToScreen(ToVec2(x, y) * Vec2{1 / size.x, 1 / size.y})});
     };
     switch (event.type) {
         case SDL_MOUSEMOTION: postMouse(Kind::Move, event.motion.x, event.motion.y); break;
@@ -137,6 +144,10 @@ void Window::Translate(const SDL_Event& event) {
         case SDL_FINGERUP: TranslateTouch(event); break;
         case SDL_TEXTINPUT: Input::Post({.kind = Kind::Text, .text = event.text.text}); break;
         case SDL_TEXTEDITING: Input::Post({.kind = Kind::Composition, .text = event.edit.text}); break;
+        case SDL_TEXTEDITING_EXT:
+            Input::Post({.kind = Kind::Composition, .text = event.editExt.text});
+            SDL_free(event.editExt.text);
+            break;
         case SDL_KEYDOWN: PostKey(event.key.keysym); break;
         case SDL_RENDER_DEVICE_RESET: renderer->DropTextures(); [[fallthrough]];
         case SDL_RENDER_TARGETS_RESET:
@@ -146,7 +157,9 @@ void Window::Translate(const SDL_Event& event) {
 
 void Window::TranslateTouch(const SDL_Event& event) {
     const SDL_TouchFingerEvent& touch = event.tfinger;
-    if (SDL_GetTouchDeviceType(touch.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+    // A touchpad moves the mouse.
+    const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(touch.touchId);
+    if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) return;
     auto finger = std::ranges::find(fingers, std::optional(touch.fingerId));
     if (finger == fingers.end()) {
         if (event.type != SDL_FINGERDOWN) return;
@@ -172,9 +185,10 @@ void Window::FollowWishes() {
     // Tells the input method where to put its list of candidates.
     const Rect viewport = Viewport();
     const Rect box = Camera::Main()->View(viewport.Size())(field->GetNode()->WorldRect());
-    const SDL_Rect area{static_cast<int>(viewport.min.x + box.min.x),
-                        static_cast<int>(viewport.max.y - box.max.y), static_cast<int>(box.Size().x),
-                        static_cast<int>(box.Size().y)};
+    const float pointsPerPixel = SizeInPoints(window.get()).y / PixelSize().y;
+    const auto points = [=](float pixels) { return static_cast<int>(pixels * pointsPerPixel); };
+    const SDL_Rect area{points(viewport.min.x + box.min.x), points(viewport.max.y - box.max.y),
+                        points(box.Size().x), points(box.Size().y)};
     SDL_StartTextInput();
     SDL_SetTextInputRect(&area);
 }

@@ -55,6 +55,8 @@ void Renderer::Draw(const DrawList& list, const Rect& viewport) {
         SDL_RenderSetViewport(renderer, pass.target ? nullptr : &area);
         DrawPass(pass);
     }
+    // While a viewport is set, SDL reports touches relative to it rather than to the window.
+    SDL_RenderSetViewport(renderer, nullptr);
     Evict();
 }
 
@@ -92,7 +94,6 @@ void Renderer::Present() { SDL_RenderPresent(renderer); }
 Pixels Renderer::ReadPixels() const {
     const Vec2 size = OutputSize();
     Pixels pixels = Pixels::Blank(static_cast<int>(size.x), static_cast<int>(size.y));
-    SDL_RenderSetViewport(renderer, nullptr);
     if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.bytes.data(),
                              pixels.width * 4) != 0) {
         Fail("cannot read the picture back: {}", SDL_GetError());

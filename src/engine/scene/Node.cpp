@@ -8,6 +8,20 @@
 #include "engine/ui/Layout.h"
 
 namespace engine {
+namespace {
+
+// What stretches with a node has changed size with it, and may hold a layout of its own.
+void InvalidateStretched(const Node& node, Vec2 growth) {
+    for (int i = 0; i < node.ChildCount(); ++i) {
+        Node* child = node.Child(i);
+        const Vec2 passedOn = growth * (child->AnchorMax() - child->AnchorMin());
+        if (passedOn == Vec2{}) continue;
+        child->InvalidateLayout();
+        InvalidateStretched(*child, passedOn);
+    }
+}
+
+}  // namespace
 
 Node* Node::Create(std::string name, Node* parent) {
     if (!parent) parent = Scene::Root();
@@ -205,7 +219,10 @@ void Node::SetSizeAlong(int axis, float length) {
 }
 
 void Node::SetSizeDelta(Vec2 value) {
-    if (std::exchange(sizeDelta, value) != value) InvalidateLayout();
+    const Vec2 before = std::exchange(sizeDelta, value);
+    if (before == value) return;
+    InvalidateLayout();
+    InvalidateStretched(*this, value - before);
 }
 
 void Node::SetOffsets(Vec2 min, Vec2 max) {

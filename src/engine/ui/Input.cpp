@@ -76,7 +76,9 @@ Node* Input::Held() { return Self().down ? Self().clickNode.Get() : nullptr; }
 
 Node* Input::Raycast(Vec2 screenPoint) {
     const Camera* camera = Camera::Main();
-    return camera ? Hit(Scene::Root(), *camera, screenPoint) : nullptr;
+    // Beside the picture, in a window of another shape, lie nodes that nobody can see.
+    const bool inView = Rect{{}, Screen::Size()}.Contains(screenPoint);
+    return camera && inView ? Hit(Scene::Root(), *camera, screenPoint) : nullptr;
 }
 
 void Input::Focus(InputField* field) {
@@ -89,6 +91,7 @@ void Input::Dispatch() {
     wheel = 0;
     std::erase_if(touches, [](const Touch& touch) { return touch.phase == Touch::Phase::Ended; });
     for (Touch& touch : touches) touch.phase = Touch::Phase::Stationary;
+    if (focused && !TakesInput(focused->GetNode())) Focus(nullptr);
 
     // A press or a release ends the frame's share, so that code which asks each frame sees every one.
     while (!queue.empty() && !pressed && !released) {
@@ -147,7 +150,7 @@ void Input::Press() {
 }
 
 void Input::Move() {
-    if (!dragDecided &&
+    if (!dragDecided && TakesInput(hitNode) &&
         (pointer.position - pointer.pressPosition).Length() > kDragThreshold * Screen::Height()) {
         dragDecided = true;
         Node* node = NearestWith<DragHandler>(hitNode);

@@ -20,6 +20,7 @@ void InputField::Bind(Binder& bind) {
 
 void InputField::OnCreate() {
     label->SetRich(false);
+    label->ShrinkToOneLine();
     caretMark = Node::Create("Caret", label->GetNode());
     caretMark->AddComponent<Image>()->SetColor(label->GetColor());
     caretMark->SetSize({2, label->FontSize() * 1.15f});
@@ -33,6 +34,7 @@ std::string InputField::GetText() const { return ToUtf8(value); }
 void InputField::SetText(std::string_view text) {
     const std::u32string before = std::exchange(value, {});
     caret = 0;
+    composition.clear();
     Insert(ToUtf32(text));
     Show();
     if (value != before) onValueChanged.Invoke(GetText());

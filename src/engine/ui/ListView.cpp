@@ -75,7 +75,6 @@ Node* ListView::NewItem(std::string_view templateName) {
         *filling = {GetNode()->GetTemplate(templateName)->Instantiate(content), std::string(templateName)};
     }
     Node* node = filling->node;
-    fillingAhead ? node->SetAsFirstSibling() : node->SetAsLastSibling();
     node->SetActive(true);
     return node;
 }
@@ -96,6 +95,14 @@ void ListView::Update() {
     Sync();
 }
 
+// Lines that come into view from above may be longer or shorter than was guessed.
+float ListView::OnMoved() {
+    const int anchor = shown.empty() ? 0 : std::min(shown.begin()->first, lengths.Count());
+    const double before = lengths.Start(anchor);
+    Sync();
+    return anchor > lengths.Count() ? 0 : static_cast<float>(lengths.Start(anchor) - before);
+}
+
 // A callback may well change the count or ask for a refresh; that waits until the pass under way is over.
 void ListView::Sync() {
     syncAgain = true;
@@ -113,18 +120,19 @@ void ListView::SyncOnce() {
     // First, so that the lines coming into view can have their nodes.
     RecycleOutside(first, lengths.LineAt(bottom) + 1);
 
-    const int firstBefore = shown.empty() ? 0 : shown.begin()->first;
+    bool placed = false;
     int index = first;
     for (double start = lengths.Start(first); index < lengths.Count() && start < bottom; ++index) {
         Line& line = shown[index];
-        if (line.stale) {
-            fillingAhead = index < firstBefore;
-            Fill(index, line);
+        if (line.stale) Fill(index, line);
+        if (line.start != start) {
+            Place(line, start);
+            placed = true;
         }
-        if (line.start != start) Place(line, start);
         start += line.length;
     }
     RecycleOutside(first, index - 1);
+    if (placed) SortNodes();
 
     const double totalBefore = std::exchange(syncedTotal, lengths.Total());
     if (syncedTotal == totalBefore) return;
@@ -135,14 +143,16 @@ void ListView::SyncOnce() {
 void ListView::Fill(int index, Line& line) {
     line.stale = false;
     line.items.resize(across);
+    // A copy, as the callback may give the list another.
+    const ItemCallback callback = itemCallback;
     float longest = 0;
     for (int i = 0; i < across; ++i) {
         Item& item = line.items[i];
         const Node* before = item.node;
         const Node* given = nullptr;
         filling = &item;
-        if (index * across + i < count && itemCallback)
-            Log::Guard([&] { given = itemCallback(*this, index * across + i); });
+        if (index * across + i < count && callback)
+            Log::Guard([&] { given = callback(*this, index * across + i); });
         filling = nullptr;
         if (!given) Recycle(item);
         if (!item.node) continue;
@@ -180,6 +190,15 @@ void ListView::Place(Line& line, double start) const {
         node->SetAnchors(min, max);
         node->SetLocalPosition(
             {corner.x + size.x * node->Pivot().x, -corner.y - size.y * (1 - node->Pivot().y)});
+    }
+}
+
+// Later items draw over earlier ones, whichever way they were scrolled to.
+void ListView::SortNodes() {
+    for (const auto& [index, line] : shown) {
+        for (const Item& item : line.items) {
+            if (item.node) item.node->SetAsLastSibling();
+        }
     }
 }
 

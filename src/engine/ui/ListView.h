@@ -46,7 +46,7 @@ protected:
     void Bind(Binder& bind) override;
     void OnCreate() override;
     void Update() override;
-    void OnMoved() override { Sync(); }
+    float OnMoved() override;
 
 private:
     struct Item {
@@ -65,6 +65,7 @@ private:
     void SyncOnce();
     void Fill(int index, Line& line);
     void Place(Line& line, double start) const;
+    void SortNodes();
     void RecycleOutside(int first, int last);
     void Recycle(Item& item);
     float Gap() const { return spacing[axis]; }
@@ -83,7 +84,6 @@ private:
     std::vector<Item> spare;
     // The item that the callback is being asked for.
     Item* filling = nullptr;
-    bool fillingAhead = false;
     bool syncing = false, syncAgain = false;
     Vec2 syncedView;
     double syncedTotal = 0;

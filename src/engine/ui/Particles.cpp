@@ -11,6 +11,8 @@
 namespace engine {
 namespace {
 
+constexpr int kMostParticles = 2000;
+
 // A particle is a function of its number and age, so nothing is stored, and the game's own dice are left
 // alone.
 class Dice {
@@ -36,9 +38,15 @@ ENGINE_COMPONENT(Particles);
 void Particles::Bind(Binder& bind) {
     Graphic::Bind(bind);
     bind("sprite", sprite);
-    bind("count", count);
+    if (bind("count", count) && count > kMostParticles) {
+        bind.Refuse("count");
+        count = kMostParticles;
+    }
     bind("loop", loop);
-    bind("life", life);
+    if (bind("life", life) && std::min(life.x, life.y) <= 0) {
+        bind.Refuse("life");
+        life = {1, 1};
+    }
     bind("speed", speed);
     bind("particleSize", size);
     bind("spin", spin);

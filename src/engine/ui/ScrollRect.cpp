@@ -3,6 +3,7 @@
 #include "engine/assets/Binder.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Camera.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Layout.h"
 
 namespace engine {
@@ -15,6 +16,8 @@ constexpr float kRestingSpeed = 8;
 constexpr float kOverstretch = 0.35f;
 constexpr float kReturnPerSecond = 14;
 constexpr float kUnitsPerNotch = 110;
+// A list learns how long it really is as its rows come into view, so reaching a place may take several tries.
+constexpr int kMostTries = 16;
 
 }  // namespace
 
@@ -46,12 +49,24 @@ float ScrollRect::MaxOffset() const {
     return std::max(0.0f, content->Size()[axis] - Viewport()->Size()[axis]);
 }
 
-void ScrollRect::MoveTo(float offset) {
+float ScrollRect::MoveTo(float offset) {
     const bool moved = offset != Offset();
     axis == 1 ? content->SetAnchoredY(offset) : content->SetAnchoredX(-offset);
-    if (!moved) return;
-    OnMoved();
+    if (!moved) return 0;
+    const float pushed = OnMoved();
     onScroll.Invoke();
+    return pushed;
+}
+
+// A move that the player watches. It follows content that is pushed along, so that nothing is seen to jump.
+void ScrollRect::Slide(float offset) {
+    for (int tries = 0; tries < kMostTries; ++tries) {
+        const float pushed = MoveTo(offset);
+        if (pushed == 0) return;
+        offset += pushed;
+        grab += pushed;
+        lastOffset += pushed;
+    }
 }
 
 void ScrollRect::SetOffset(float offset) {
@@ -62,8 +77,10 @@ void ScrollRect::SetOffset(float offset) {
 
 void ScrollRect::ScrollToEnd() {
     Layout::Rebuild(content);
-    // A list learns how long it really is as its last rows come into view.
-    for (float end = -1; end != MaxOffset();) SetOffset(end = MaxOffset());
+    for (int tries = 0; tries < kMostTries; ++tries) {
+        SetOffset(MaxOffset());
+        if (Offset() == MaxOffset()) return;
+    }
 }
 
 void ScrollRect::SetScrollable(bool value) {
@@ -91,11 +108,13 @@ void ScrollRect::OnBeginDrag(const PointerEvent& event) {
 void ScrollRect::OnDrag(const PointerEvent& event) {
     if (!dragging) return;
     const float wanted = grab + Along(event.position);
-    MoveTo(Lerp(std::clamp(wanted, 0.0f, MaxOffset()), wanted, kOverstretch));
+    Slide(Lerp(std::clamp(wanted, 0.0f, MaxOffset()), wanted, kOverstretch));
 }
 
 void ScrollRect::OnWheel(float notchesUp) {
-    if (scrollable) SetOffset(Offset() - notchesUp * kUnitsPerNotch);
+    if (!scrollable || dragging) return;
+    velocity = 0;
+    Slide(std::clamp(Offset() - notchesUp * kUnitsPerNotch, 0.0f, MaxOffset()));
 }
 
 void ScrollRect::Update() {
@@ -107,6 +126,10 @@ void ScrollRect::Update() {
         return;
     }
     if (velocity == 0 && Offset() == 0) return;
+    if (velocity != 0 && Input::WasPointerPressed()) {
+        const Node* touched = Input::Raycast(Input::PointerPosition());
+        if (touched && touched->IsInside(GetNode())) velocity = 0;
+    }
 
     float offset = Offset() + velocity * seconds;
     const float inside = std::clamp(offset, 0.0f, MaxOffset());
@@ -115,7 +138,7 @@ void ScrollRect::Update() {
     offset = std::abs(offset - inside) < 0.5f
                  ? inside
                  : Lerp(offset, inside, std::min(1.0f, kReturnPerSecond * seconds));
-    MoveTo(offset);
+    Slide(offset);
 }
 
 void ScrollRect::OnDisable() {

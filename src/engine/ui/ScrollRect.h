@@ -6,8 +6,8 @@
 
 namespace engine {
 
-// A window onto a longer child, "Content", that is dragged or wheeled along one axis. It coasts when let go
-// and springs back from the ends.
+// A window onto a longer child, "Content", that is dragged or wheeled along one axis. It coasts when let go,
+// until it is touched again, and springs back from the ends.
 class ScrollRect : public Component, public DragHandler, public WheelHandler {
 public:
     Signal<> onScroll;
@@ -38,14 +38,16 @@ protected:
     void Update() override;
     void OnDisable() override;
 
-    void MoveTo(float offset);
-    virtual void OnMoved() {}
+    // Gives how far what was in view has since been pushed along the content.
+    virtual float OnMoved() { return 0; }
 
     // 0 for x, 1 for y.
     int axis = 1;
     Ref<Node> content;
 
 private:
+    float MoveTo(float offset);
+    void Slide(float offset);
     float Along(Vec2 screenPoint) const;
 
     bool scrollable = true;

@@ -9,6 +9,7 @@ ENGINE_COMPONENT(Slider);
 
 void Slider::Bind(Binder& bind) {
     bind("value", value);
+    value = std::clamp(value, 0.0f, 1.0f);
     bind("Fill", fill);
     bind.Optional("Handle", handle);
 }
@@ -22,6 +23,7 @@ void Slider::SetValue(float newValue) {
 
 void Slider::OnDrag(const PointerEvent& event) {
     const Rect rect = GetNode()->LocalRect();
+    if (rect.Size().x <= 0) return;
     SetValue((Camera::Main()->ScreenToLocal(GetNode(), event.position).x - rect.min.x) / rect.Size().x);
 }
 

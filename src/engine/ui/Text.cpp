@@ -61,6 +61,12 @@ void Text::SetRich(bool rich) {
     Changed();
 }
 
+void Text::ShrinkToOneLine() {
+    wrap = false;
+    shrink = true;
+    Changed();
+}
+
 void Text::SetAlignment(Vec2 value) {
     if (std::exchange(alignment, value) != value) InvalidateMesh();
 }

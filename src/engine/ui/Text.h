@@ -23,6 +23,8 @@ public:
     float FontSize() const { return style.fontSize; }
     void SetFontSize(float size);
     void SetRich(bool rich);
+    // Makes what is too long smaller instead of wrapping it.
+    void ShrinkToOneLine();
     // From (0, 0) for the bottom left to (1, 1) for the top right.
     void SetAlignment(Vec2 value);
 

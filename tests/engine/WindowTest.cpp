@@ -1,0 +1,119 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+
+#include "engine/platform/Host.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "support/engine/TestScene.h"
+
+using namespace engine;
+
+namespace {
+
+// A window three times as wide as its picture, which so has a bar of 150 pixels on either side.
+class WideWindow : public testing::Test {
+protected:
+    void Send(SDL_Event event) {
+        window.Draw();
+        SDL_PushEvent(&event);
+        ASSERT_TRUE(window.Poll());
+        scene.Frames();
+    }
+    void Click(int x, int y) {
+        Send({.button = {.type = SDL_MOUSEBUTTONDOWN,
+                         .button = SDL_BUTTON_LEFT,
+                         .state = SDL_PRESSED,
+                         .x = x,
+                         .y = y}});
+        Send({.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = x, .y = y}});
+    }
+    void Finger(SDL_EventType type, SDL_FingerID finger, float x) {
+        Send({.tfinger = {.type = type, .fingerId = finger, .x = x / 450, .y = 0.5f}});
+    }
+
+    TestScene scene{{.screenSize = {150, 266}}};
+    Window window{{.size = Vec2{450, 266}, .offscreen = true}};
+};
+
+TEST_F(WideWindow, TheMouseAndTheFirstFingerHitWhatIsDrawnUnderThemAndNothingInTheBars) {
+    int seen = 0, unseen = 0;
+    scene.Build(R"(<Button size="50" pos="250 0"/>)")->GetComponent<Button>()->onClick.Add([&] { ++seen; });
+    scene.Build(R"(<Button size="50" pos="750 0"/>)")->GetComponent<Button>()->onClick.Add([&] { ++unseen; });
+
+    Click(275, 133);
+    Click(375, 133);
+    EXPECT_EQ(seen, 1);
+
+    Finger(SDL_FINGERDOWN, 7, 275);
+    Finger(SDL_FINGERDOWN, 8, 200);
+    Finger(SDL_FINGERUP, 8, 200);
+    Finger(SDL_FINGERUP, 7, 275);
+    EXPECT_EQ(seen, 2);
+    EXPECT_EQ(unseen, 0);
+}
+
+TEST_F(WideWindow, AFieldTakesALongCompositionAndAPasteOnOneLine) {
+    const Node* field =
+        scene.Build(R"(<InputField size="400 60"><Text name="Text" stretch="both"/></InputField>)");
+    const auto* label = field->GetComponent<Text>("Text");
+    Click(225, 133);
+
+    const char* spelling = "hai feng man man xie de gu shi hen chang";
+    Send({.editExt = {.type = SDL_TEXTEDITING_EXT, .text = SDL_strdup(spelling)}});
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    EXPECT_EQ(label->GetText(), spelling);
+    EXPECT_LT(label->ShownSize().y, label->FontSize() * 1.5f);
+
+    Send({.text = {.type = SDL_TEXTINPUT, .text = "海"}});
+    SDL_SetClipboardText("风\n");
+    Send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_v, .mod = KMOD_LCTRL}}});
+    Send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_RETURN}}});
+    window.Poll();
+    EXPECT_EQ(field->GetComponent<InputField>()->GetText(), "海风");
+    EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
+TEST(Window, DrawsColoursClipsAndRenderTextures) {
+    TestScene scene({.screenSize = {150, 266}});
+    Window window({.size = Vec2{150, 266}, .offscreen = true});
+    const Node* root = scene.Build(R"(
+        <Image color="#0000FF" stretch="both">
+          <Node clip="true" size="100" pos="0 500"><Image color="#FF0000" size="400"/></Node>
+          <Image sprite="btn_rose" gray="true" size="300 200" pos="0 -500"/>
+          <RawImage name="Raw" size="200"/>
+          <Camera name="Eye" halfHeight="50" layer="20"><Image color="#00FF00 0.5" size="100 50" pivot="bottom"/></Camera>
+        </Image>)");
+    auto* eye = root->GetComponent<Camera>("Eye");
+    eye->cullingMask = 1 << 20;
+    root->GetComponent<RawImage>("Raw")->texture = eye->targetTexture = Texture::RenderTarget(64, 64);
+
+    const Pixels shot = window.Capture();
+    const auto expectAt = [&](int x, int y, std::array<int, 3> rgb) {
+        for (const int c : {0, 1, 2}) EXPECT_NEAR(shot.At(x, y)[c], rgb[c], 3) << x << "," << y;
+    };
+    expectAt(75, 33, {255, 0, 0});
+    expectAt(95, 33, {0, 0, 255});
+    expectAt(75, 123, {0, 128, 127});
+    expectAt(75, 143, {0, 0, 255});
+    EXPECT_EQ(shot.At(75, 233)[0], shot.At(75, 233)[2]);
+}
+
+TEST(Host, RefusesMissingContentAnUnwritableFolderAndASecondCopy) {
+    const TempFolder folder;
+    const auto claim = [](std::string data, std::string content) {
+        return std::make_unique<FolderClaim>(data, content);
+    };
+    EXPECT_ANY_THROW(claim(folder.Path(), folder.Path()));
+    EXPECT_ANY_THROW(claim("/dev/null/save", ""));
+    auto first = claim(folder.Path(), "");
+    EXPECT_ANY_THROW(claim(folder.Path(), ""));
+    first.reset();
+    EXPECT_NO_THROW(claim(folder.Path(), ""));
+}
+
+}  // namespace
