@@ -10,7 +10,7 @@ namespace {
 
 bool Play(const RunOptions& options, const std::string& file) {
     std::ifstream commands(file);
-    if (!file.empty() && !commands) Fail("{} cannot be read", file);
+    if (!file.empty() && (!commands || std::filesystem::is_directory(file))) Fail("{} cannot be read", file);
     Driver driver(options);
     Script script(driver);
     if (file.empty()) return script.Answer(std::cin, std::cout, false);

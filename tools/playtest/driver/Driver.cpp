@@ -1,5 +1,7 @@
 #include "playtest/driver/Driver.h"
 
+#include <ctime>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -36,6 +38,14 @@ Node* Search(const Node* below, std::string_view name, int& skip) {
     return nullptr;
 }
 
+const Text* FirstShownText(const Node* node) {
+    const Text* text = node->FindComponent<Text>();
+    for (int i = 0; !text && i < node->ChildCount(); ++i) {
+        if (node->Child(i)->IsActive()) text = FirstShownText(node->Child(i));
+    }
+    return text;
+}
+
 }  // namespace
 
 Driver::Driver(RunOptions runOptions) : options(std::move(runOptions)) {
@@ -47,11 +57,10 @@ Driver::Driver(RunOptions runOptions) : options(std::move(runOptions)) {
 Driver::~Driver() = default;
 
 int64_t Driver::ParseClock(const std::string& text) {
-    DateTime t;
-    if (std::sscanf(text.c_str(), "%d-%d-%dT%d:%d", &t.year, &t.month, &t.day, &t.hour, &t.minute) != 5) {
-        Fail("\"{}\" is not a time such as 2026-05-07T13:30", text);
-    }
-    return Clock::FromLocal(t);
+    std::tm t{};
+    const char* rest = strptime(text.c_str(), "%Y-%m-%dT%H:%M", &t);
+    if (!rest || *rest) Fail("\"{}\" is not a time such as 2026-05-07T13:30", text);
+    return Clock::FromLocal({t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min});
 }
 
 void Driver::Start() {
@@ -107,7 +116,7 @@ void Driver::Gone(std::string_view path, float seconds) {
 
 std::string Driver::TextOf(const Node* node) {
     if (const auto* field = node->FindComponent<InputField>()) return field->GetText();
-    const auto* text = node->FindComponentInChildren<Text>();
+    const auto* text = FirstShownText(node);
     if (!text) Fail("{} has no text", node->Path());
     return text->PlainText();
 }

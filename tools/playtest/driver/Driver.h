@@ -41,7 +41,7 @@ public:
     static engine::Node* Find(std::string_view path);
     engine::Node* Until(std::string_view path, float seconds = kTimeout);
     void Gone(std::string_view path, float seconds = kTimeout);
-    // What the node, or the first text below it, shows.
+    // What the node, or the first shown text below it, shows.
     static std::string TextOf(const engine::Node* node);
     // A point of the display where a touch would reach the node, if there is one.
     static std::optional<engine::Vec2> Reach(const engine::Node* node);

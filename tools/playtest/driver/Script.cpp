@@ -10,6 +10,8 @@ using engine::Fail, engine::Trim;
 
 namespace {
 
+constexpr int kDeepestInclude = 8;
+
 bool IsBlank(std::string_view line) { return Trim(line).empty() || Trim(line).starts_with('#'); }
 
 std::vector<Script::Command> AllCommands() {
@@ -46,7 +48,10 @@ std::string Script::Execute(std::string_view text) {
     Line line(text);
     const std::string name = line.Word();
     for (const Command& command : AllCommands()) {
-        if (command.name == name) return command.run(*this, line);
+        if (command.name != name) continue;
+        std::string value = command.run(*this, line);
+        if (!line.IsAtEnd()) Fail("{} has no use for \"{}\"", name, line.Rest());
+        return value;
     }
     Fail("there is no command \"{}\"", name);
 }
@@ -55,8 +60,10 @@ void Script::Include(const std::string& path) {
     const std::filesystem::path file = std::filesystem::path(folder) / path;
     const std::optional<std::string> text = engine::ReadFile(file);
     if (!text) Fail("{} cannot be read", file.string());
+    if (depth >= kDeepestInclude) Fail("scripts include one another without end");
 
     Script inner(driver);
+    inner.depth = depth + 1;
     inner.folder = file.parent_path();
     int number = 0;
     for (const std::string& line : engine::Split(*text, '\n')) {

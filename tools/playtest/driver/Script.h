@@ -43,6 +43,10 @@ public:
 
     Driver& driver;
     std::string folder = ".";
+
+private:
+    // How many scripts it is included in.
+    int depth = 0;
 };
 
 // The commands that know nothing of this game, and those that do.
