@@ -14,7 +14,13 @@ namespace Log = engine::Log;
 namespace {
 
 // These two are named after the shared templates they are shown with: one has animations, one a background.
-struct Page : UIBase {};
+struct Page : UIBase {
+    void OnClose() override {
+        if (whileClosing) whileClosing();
+        UIBase::OnClose();
+    }
+    engine::Action whileClosing;
+};
 
 struct Popup : UIBase {
     void OnInit() override { calls += "init"; }
@@ -35,7 +41,7 @@ struct Host : TestScene {
     explicit Host(engine::RunOptions options = {}) : TestScene(std::move(options)) {
         Global::Instance().Context = Node::Create("Entry")->AddComponent<Entry>();
         Global::Instance().UI2AB = {{"Page", "common"}, {"Popup", "common"}};
-        UIMgr::SetCanvas(UILevel::Common, canvas);
+        UIMgr::CanvasCommon() = canvas;
     }
 };
 
@@ -97,6 +103,27 @@ TEST(UIMgr, AScreenIsLoadedOnceReusedWhileKeptAndThenDestroyed) {
     host.Wait(32);
     EXPECT_FALSE(popup);
     EXPECT_EQ(ResMgr::GetReferenceCount("common"), references - 1);
+}
+
+TEST(UIMgr, AScreenCanNeitherReopenNorCloseItselfAgainWhileItCloses) {
+    Host host;
+    int closes = 0;
+    EventMgr::On(UIMgr::kCloseEvent, host.canvas.Get(), [&](const Arg&) { ++closes; });
+    UIMgr::Open<Page>();
+    host.Wait(1);
+    const Ref<Page> page = UIMgr::getUI<Page>();
+    page->whileClosing = [] {
+        EXPECT_TRUE(UIMgr::IsOpen<Page>());
+        UIMgr::Close<Page>();
+        UIMgr::Open<Page>();
+    };
+    UIMgr::Close<Page>();
+    host.Wait(1);
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(UIMgr::IsOpen<Page>());
+
+    UIMgr::Open<Page>();
+    EXPECT_TRUE(page->GetNode()->IsShown());
 }
 
 TEST(UIMgr, AMissingTemplateOrAWrongArgumentNamesTheScreen) {

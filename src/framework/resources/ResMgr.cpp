@@ -12,10 +12,13 @@ namespace {
 using engine::Action, engine::BundlePtr, engine::Task;
 
 // The bundle that lists, one name to a line, the bundles to open and close together with it.
-constexpr const char* kBaseABName = "StreamingAssets";
+constexpr const char* baseABName = "StreamingAssets";
 constexpr const char* kManifestName = "AssetBundleManifest";
 
+// One open bundle, and how many hold it.
 struct AssetBundleRef {
+    bool CheckCanUnload() const { return ReferenceCount == 0; }
+
     BundlePtr ABPackage;
     int ReferenceCount = 0;
 };
@@ -42,7 +45,7 @@ struct ResMgrInner : Singleton<ResMgrInner> {
 
         abDict[abName].ABPackage = bundle;
         ++abDict[abName].ReferenceCount;
-        if (abName == kBaseABName && isFirst) co_await AcquireDependencies(bundle);
+        if (abName == baseABName && isFirst) co_await AcquireDependencies(bundle);
     }
 
     Task AcquireDependencies(BundlePtr base) {
@@ -128,9 +131,11 @@ void ResMgr::AddReference(const std::string& abName) { ++Inner().abDict.at(abNam
 
 void ResMgr::UnLoadAB(const std::string& abName, bool bForce) {
     const auto open = Inner().abDict.find(abName);
-    if (open == Inner().abDict.end() || (--open->second.ReferenceCount != 0 && !bForce)) return;
+    if (open == Inner().abDict.end()) return;
+    --open->second.ReferenceCount;
+    if (!open->second.CheckCanUnload() && !bForce) return;
     engine::Bundles::Unload(abName);
-    const bool isBase = abName == kBaseABName;
+    const bool isBase = abName == baseABName;
     Inner().abDict.erase(open);
     if (!isBase) return;
     for (const std::string& name : std::exchange(Inner().dependABNames, {})) UnLoadAB(name);

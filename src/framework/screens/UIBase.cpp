@@ -1,11 +1,11 @@
 #include "framework/screens/UIBase.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "framework/screens/ScreenAdapters.h"
 #include "framework/screens/UIMgr.h"
+#include "framework/util/DateUtils.h"
 
 namespace Kestrel {
 namespace {
@@ -37,7 +37,7 @@ void UIBase::OnEnable() {
 
 void UIBase::OnDisable() {
     ScriptBase::OnDisable();
-    recycleTime = engine::Clock::NowMs() / 1000 + kSecondsKept;
+    recycleTime = DateUtils::GetTimeStampSeconds() + kSecondsKept;
 }
 
 void UIBase::Reopen() {

@@ -1,19 +1,21 @@
 #include "framework/screens/UIMgr.h"
 
 #include "engine/assets/Template.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/Global.h"
 #include "framework/events/EventMgr.h"
 #include "framework/resources/ResMgr.h"
+#include "framework/util/DateUtils.h"
+#include "framework/util/KLogger.h"
 
 namespace Kestrel {
 namespace {
 
 using engine::Node, engine::Ref;
 
-// Every key is a screen's class name, and a screen is in at most one of waiting, open and cached.
+// Every key is a screen's class name, and a screen is in at most one of waiting, open and cached, except
+// that it is both open and cached while its OnClose runs.
 struct UIMgrInner : Singleton<UIMgrInner> {
     std::map<std::string, std::string> dictResource;
     std::map<std::string, UILevel> dictLevel;
@@ -21,8 +23,8 @@ struct UIMgrInner : Singleton<UIMgrInner> {
     std::map<std::string, Ref<UIBase>> uiCacheDict, uiOpenDict;
     std::set<std::string> uiWaitOpen;
     std::map<std::string, Args> uiOpenArgs;
-    std::map<UILevel, Ref<Node>> canvases;
     engine::Signal<const std::string&> loadFailed;
+    Ref<Node> canvasCommon, canvasToast, canvasTop;
 };
 
 UIMgrInner& Inner() { return UIMgrInner::Instance(); }
@@ -74,7 +76,7 @@ void UIMgr::Load(const std::string& name, Factory make) {
     const auto show = [name, make](engine::TemplatePtr found) {
         if (!Inner().uiWaitOpen.contains(name)) return;
         if (!found) {
-            engine::Log::Error("can notfind uid obj name[{0}]", name);
+            KLogger::E("can notfind uid obj name[{0}]", name);
             return LoadFailed().Invoke(name);
         }
         Node* node = found->Instantiate(Canvas(getUILevel(name)));
@@ -95,15 +97,18 @@ void UIMgr::Load(const std::string& name, Factory make) {
     }
 }
 
+// A screen counts as open until its OnClose is over. Were it opened again from there, the rest of its OnClose
+// would hide it, and it would stay open unseen.
 void UIMgr::Close(const std::string& name) {
     UIMgrInner& inner = Inner();
     inner.uiWaitOpen.erase(name);
-    auto entry = inner.uiOpenDict.extract(name);
-    if (!entry) return;
-    inner.uiOpenArgs.erase(name);
-    UIBase* screen = inner.uiCacheDict[name] = entry.mapped();
-    if (screen) screen->OnClose();
-    EventMgr::FireEvent(kCloseEvent, entry.key());
+    const auto open = inner.uiOpenDict.find(name);
+    if (open == inner.uiOpenDict.end() || !inner.uiCacheDict.insert(*open).second) return;
+    if (UIBase* screen = open->second) engine::Log::Guard([screen] { screen->OnClose(); });
+
+    const std::string closed = inner.uiOpenDict.extract(open).key();
+    inner.uiOpenArgs.erase(closed);
+    EventMgr::FireEvent(kCloseEvent, closed);
 }
 
 UIBase* UIMgr::getUI(const std::string& name) {
@@ -114,8 +119,10 @@ UIBase* UIMgr::getUI(const std::string& name) {
 bool UIMgr::IsOpen(const std::string& name) { return Inner().uiOpenDict.contains(name); }
 
 void UIMgr::Attach(const std::string& name) {
-    if (auto* screen = engine::Scene::Root()->FindComponent<UIBase>(name))
-        Inner().uiOpenDict.emplace(name, screen);
+    auto* screen = engine::Scene::Root()->FindComponent<UIBase>(name);
+    if (!screen || !Inner().uiOpenDict.emplace(name, screen).second) return;
+    Inner().uiCacheDict.erase(name);
+    Inner().uiWaitOpen.erase(name);
 }
 
 UILevel UIMgr::getUILevel(const std::string& name) {
@@ -127,12 +134,21 @@ int UIMgr::GetUIOpenCount() { return static_cast<int>(Inner().uiOpenDict.size())
 
 engine::Signal<const std::string&>& UIMgr::LoadFailed() { return Inner().loadFailed; }
 
-Node* UIMgr::Canvas(UILevel level) { return Inner().canvases[level]; }
+Ref<Node>& UIMgr::CanvasCommon() { return Inner().canvasCommon; }
+Ref<Node>& UIMgr::CanvasToast() { return Inner().canvasToast; }
+Ref<Node>& UIMgr::CanvasTop() { return Inner().canvasTop; }
 
-void UIMgr::SetCanvas(UILevel level, Node* canvas) { Inner().canvases[level] = canvas; }
+Node* UIMgr::Canvas(UILevel level) {
+    switch (level) {
+        case UILevel::Common: return CanvasCommon();
+        case UILevel::Toast: return CanvasToast();
+        case UILevel::Top: return CanvasTop();
+    }
+    return nullptr;
+}
 
 void UIMgr::OnUpdate() {
-    const int64_t now = engine::Clock::NowMs() / 1000;
+    const int64_t now = DateUtils::GetTimeStampSeconds();
     std::erase_if(Inner().uiCacheDict, [now](const auto& entry) {
         const auto& [name, screen] = entry;
         if (screen && (screen->RecycleTime() <= 0 || screen->RecycleTime() >= now)) return false;

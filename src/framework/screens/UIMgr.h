@@ -65,8 +65,11 @@ public:
     // Names a screen whose template cannot be had. It counts as on its way until it is closed.
     static engine::Signal<const std::string&>& LoadFailed();
 
+    // The parent of each level's screens, for the host to set.
+    static engine::Ref<engine::Node>& CanvasCommon();
+    static engine::Ref<engine::Node>& CanvasToast();
+    static engine::Ref<engine::Node>& CanvasTop();
     static engine::Node* Canvas(UILevel level);
-    static void SetCanvas(UILevel level, engine::Node* canvas);
 
     // Destroys the closed screens whose time is up.
     static void OnUpdate();

@@ -9,6 +9,13 @@
 
 namespace Kestrel::SqlLite {
 
+// Reads the times that a cache keeps.
+struct UnixTimestampUtils {
+    static std::chrono::sys_seconds From(double timestamp) {
+        return std::chrono::sys_seconds(std::chrono::seconds(static_cast<std::int64_t>(timestamp)));
+    }
+};
+
 // One record of a cache. Only the data is written; the times are filled in on reading.
 struct CacheItem {
     Bytes Data;

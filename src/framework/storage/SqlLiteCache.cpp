@@ -64,14 +64,14 @@ CacheItem ReadRecord(SQLite::Statement& row) {
     const auto* bytes = static_cast<const std::uint8_t*>(data.getBlob());
     CacheItem item{.Data = Bytes(bytes, bytes + data.getBytes()),
                    .AddedToCacheTicksUtc = row.getColumn(1).getInt64()};
-    if (!row.isColumnNull(2)) item.LastModified.emplace(std::chrono::seconds(row.getColumn(2).getInt64()));
+    if (!row.isColumnNull(2)) item.LastModified = UnixTimestampUtils::From(row.getColumn(2).getInt());
     return item;
 }
 
 }  // namespace
 
-SqlLiteCache::SqlLiteCache(std::optional<std::uint32_t> recordItemMax, std::string name)
-    : maxCacheSize(recordItemMax.value_or(kDefaultMaxCacheSize)), dbName(std::move(name)) {
+SqlLiteCache::SqlLiteCache(std::optional<std::uint32_t> recordItemMax, std::string dbName)
+    : _maxCacheSize(recordItemMax.value_or(kDefaultMaxCacheSize)), _dbName(std::move(dbName)) {
     Init();
 }
 
@@ -80,13 +80,13 @@ SqlLiteCache::~SqlLiteCache() = default;
 void SqlLiteCache::Init() {
     const std::string folder = engine::Paths::Data() + "/cache";
     std::filesystem::create_directories(folder);
-    dbPath = folder + "/" + dbName;
-    sqlite = std::make_unique<SqlConnection>(dbPath);
+    _dbPath = folder + "/" + _dbName;
+    _sqlite = std::make_unique<SqlConnection>(_dbPath);
 
-    for (const Table& table : kTables) CreateIfAbsent(*sqlite, table);
+    for (const Table& table : kTables) CreateIfAbsent(*_sqlite, table);
     for (const char* setting : kSettings) {
         try {
-            sqlite->Execute(setting);
+            _sqlite->Execute(setting);
         } catch (const SQLite::Exception& error) {
             Log::Error("{}: {}", setting, error.what());
         }
@@ -94,8 +94,8 @@ void SqlLiteCache::Init() {
 }
 
 SqlConnection& SqlLiteCache::Connection() {
-    if (!sqlite) engine::Fail("{} has been cleared", dbPath);
-    return *sqlite;
+    if (!_sqlite) engine::Fail("{} has been cleared", _dbPath);
+    return *_sqlite;
 }
 
 bool SqlLiteCache::Add(const std::string& name, const CacheItem& cacheItem, bool replaceIfExists) {
@@ -110,9 +110,9 @@ bool SqlLiteCache::Add(const std::string& name, const CacheItem& cacheItem, bool
     }
     insert(id, cacheItem.Data);
 
-    if (!replaceIfExists) ++pruneCacheCounter;
-    if (pruneCacheCounter % PruneCacheDelta == 0) {
-        pruneCacheCounter = 0;
+    if (!replaceIfExists) ++_pruneCacheCounter;
+    if (_pruneCacheCounter % PruneCacheDelta == 0) {
+        _pruneCacheCounter = 0;
         Prune();
     }
     return true;
@@ -136,16 +136,16 @@ void SqlLiteCache::Delete(const std::string& id) {
 }
 
 void SqlLiteCache::Clear() {
-    if (!sqlite) return;
-    sqlite.reset();
-    Log::Info("deleting {}", dbPath);
+    if (!_sqlite) return;
+    _sqlite.reset();
+    Log::Info("deleting {}", _dbPath);
     for (int attempt = 0; attempt < kDeleteRetries; ++attempt) {
         std::error_code failure;
-        std::filesystem::remove(dbPath, failure);
+        std::filesystem::remove(_dbPath, failure);
         if (!failure) return;
         std::this_thread::sleep_for(kDeletePause);
     }
-    std::filesystem::remove(dbPath);
+    std::filesystem::remove(_dbPath);
 }
 
 void SqlLiteCache::ReInit() {
@@ -208,7 +208,7 @@ void SqlLiteCache::insert(int id, const Bytes& data) {
 
 void SqlLiteCache::Prune() {
     try {
-        const std::int64_t surplus = RecordCount() - maxCacheSize;
+        const std::int64_t surplus = RecordCount() - _maxCacheSize;
         if (surplus <= 0) return;
         Connection().Execute(
             "DELETE FROM RecordSets WHERE rowid IN "

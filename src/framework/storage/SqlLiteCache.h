@@ -21,7 +21,7 @@ public:
     SqlLiteCache(std::optional<std::uint32_t> recordItemMax, std::string dbName);
     ~SqlLiteCache() override;
 
-    std::uint32_t MaxCacheSize() const override { return maxCacheSize; }
+    std::uint32_t MaxCacheSize() const override { return _maxCacheSize; }
     bool Add(const std::string& name, const CacheItem& cacheItem, bool replaceIfExists) override;
     std::optional<CacheItem> GetItem(const std::string& id) override;
     // Closes the store and deletes its file. Only ReInit makes it usable again.
@@ -45,11 +45,11 @@ private:
     void insert(int id, const Bytes& data);
     void Prune();
 
-    std::uint32_t maxCacheSize;
-    int pruneCacheCounter = 0;
-    std::string dbName;
-    std::string dbPath;
-    std::unique_ptr<SqlConnection> sqlite;
+    std::uint32_t _maxCacheSize;
+    int _pruneCacheCounter = 0;
+    std::string _dbName;
+    std::string _dbPath;
+    std::unique_ptr<SqlConnection> _sqlite;
 };
 
 }  // namespace Kestrel::SqlLite

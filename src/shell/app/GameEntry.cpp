@@ -91,9 +91,9 @@ void GameEntry::InitStageMgr() {
 }
 
 void GameEntry::InitUIMgr() {
-    UIMgr::SetCanvas(UILevel::Common, Scene::Find("Common"));
-    UIMgr::SetCanvas(UILevel::Toast, Scene::Find("Toast"));
-    UIMgr::SetCanvas(UILevel::Top, Scene::Find("Top"));
+    UIMgr::CanvasCommon() = Scene::Find("Common");
+    UIMgr::CanvasToast() = Scene::Find("Toast");
+    UIMgr::CanvasTop() = Scene::Find("Top");
     UIMgr::AddUI<UILogin>("Modules/Login/Prefabs/UILogin", UILevel::Common, UIResType::Resource);
     UIMgr::AddUI<UIToast>("UIToast", UILevel::Toast, UIResType::AssetBundle);
     UIMgr::AddUI<UIMessageBox>("Modules/Common/Prefabs/UIMessageBox", UILevel::Toast, UIResType::Resource);
