@@ -32,7 +32,9 @@ void UIGuide::OnOpen(const Args& args) {
     if (target) MarkTarget();
 }
 
-bool UIGuide::AcceptsTouch(Vec2 screenPoint) { return target && !uiCamera->Contains(target, screenPoint); }
+bool UIGuide::AcceptsTouch(Vec2 screenPoint) {
+    return target && spotlight->IsActive() && !uiCamera->Contains(target, screenPoint);
+}
 
 void UIGuide::Update() {
     UIBase::Update();
@@ -65,6 +67,9 @@ bool UIGuide::IsOutOfReach() {
     const Rect inView = target->WorldRect().Intersection(GetNode()->WorldRect());
     const Node* hit = inView.IsEmpty() ? nullptr : Input::Raycast(uiCamera->WorldToScreen(inView.Center()));
     const bool covered = hit && !hit->IsInside(target) && !target->IsInside(hit);
+    // A hand over some other screen's button would lead the player round in circles.
+    EffectAni->SetActive(!covered);
+    spotlight->SetActive(!covered);
     secondsOutOfReach = inView.IsEmpty() || covered ? secondsOutOfReach + Clock::DeltaTime() : 0;
     return !target->IsShown() || secondsOutOfReach > kPatienceSeconds;
 }
