@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "data/config/GameConfig.h"
 #include "data/config/Tables.h"
 #include "data/defs/GameDef.h"
 #include "data/rules/PlayerManage.h"
@@ -121,6 +122,8 @@ TEST_F(ExerciseScreens, AScoreWithoutAGradeGivesOnlyStress) {
 }
 
 TEST_F(ExerciseScreens, AHelpItemIsSpentOnTheResultAndOnlyWhenChosen) {
+    // Short enough for the picker to be kept, with its choice, until the next game.
+    Row<CfgGameConfig>(GameConfig::kExerciseSeconds).Data = 2;
     Play(fmt::format("give {} 1", kTowel));
     Play(fmt::format("give {} 1", kShoes));
     Tap("box0/BtnStart");
