@@ -40,9 +40,8 @@ void UIBattleSuccess::OnOpen(const Args& args) {
     headline->SetSprite(BattleArt::GetSprite(rewardType == RewardType::battle ? "zdxt_img_06" : "hdwz"));
     headline->SetNativeSize();
     GetComponent<Text>("TxtHint")->SetText(IsRunGoingOn() ? "下一场战斗马上开始……" : "点击任意位置继续");
-    if (IsRunGoingOn())
-        StartTimer(
-            kNextBattleTimer, kNextBattleSeconds, [this] { Dismiss(); }, kForever);
+    const auto onStartBattle = [this] { Dismiss(); };
+    if (IsRunGoingOn()) StartTimer(kNextBattleTimer, kNextBattleSeconds, onStartBattle, kForever);
 }
 
 void UIBattleSuccess::OnClose() {

@@ -138,6 +138,13 @@ LegoDrag* UICreation::CreateLego(const LegoItem& item, bool isMove) {
     return part;
 }
 
+void UICreation::CreateLegoGO(const ModuleCreation::Placement& placement, float delay) {
+    LegoDrag* part = CreateLego(placement.item, false);
+    part->PutDown(placement.block);
+    part->GetNode()->SetScale(0);
+    Tween::Sequence(part).Wait(delay).Scale(part->GetNode(), 1, 0.2f).Using(Ease::OutBack);
+}
+
 void UICreation::DoResult() {
     const bool isFull = Module<ModuleCreation>().IsFull();
     if (isFull && !preResult) {
@@ -157,11 +164,8 @@ void UICreation::OnCreationRefresh() {
 void UICreation::OnBtnComposeClick() {
     const auto laid = Module<ModuleCreation>().AutoFill();
     float delay = 0;
-    for (const auto& [item, block] : laid) {
-        LegoDrag* part = CreateLego(item, false);
-        part->PutDown(block);
-        part->GetNode()->SetScale(0);
-        Tween::Sequence(part).Wait(delay).Scale(part->GetNode(), 1, 0.2f).Using(Ease::OutBack);
+    for (const auto& placement : laid) {
+        CreateLegoGO(placement, delay);
         delay += kRippleSeconds / static_cast<float>(laid.size());
     }
     if (!laid.empty()) PlayClickSound();

@@ -24,6 +24,8 @@ private:
     void RefreshGoods(int select);
     void FillPartCell(Node* cell, int index);
     LegoDrag* CreateLego(const LegoItem& item, bool isMove);
+    // A part that automatic filling has laid, which pops up after the delay.
+    void CreateLegoGO(const ModuleCreation::Placement& placement, float delay);
     void DoResult();
 
     void OnCreationRefresh();

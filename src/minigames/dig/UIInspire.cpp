@@ -33,6 +33,10 @@ void UIInspire::OnInit() {
     Expose("LogoAnim", [this] { LogoAnim(); });
     Expose("ShowLogoImage", [this] { ShowLogoImage(); });
 
+    InitAll();
+}
+
+void UIInspire::InitAll() {
     board.Load();
     ShowLevel();
     if (board.IsComplete() && board.Found() < kMostFinds) OfferNextLevel();
@@ -103,8 +107,10 @@ void UIInspire::CreateLegoBlock(const DigBoard::Part& part) {
 
 void UIInspire::SetSucces(bool value) {
     IsSucces = value;
-    nextLevel->GetComponent<Image>()->SetGray(!value);
+    RefreshNextButton();
 }
+
+void UIInspire::RefreshNextButton() { nextLevel->GetComponent<Image>()->SetGray(!IsSucces); }
 
 void UIInspire::OfferNextLevel() {
     Tween::Sequence(this)

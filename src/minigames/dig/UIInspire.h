@@ -18,12 +18,14 @@ public:
     void ShowLogoImage() { logoEffect->DestroyChildren(); }
 
 private:
+    void InitAll();
     void ShowLevel();
     void ShowSteps();
     void InitLegoPartNum();
     void CreateBlock();
     void CreateLegoBlock(const DigBoard::Part& part);
     void SetSucces(bool value);
+    void RefreshNextButton();
     void OfferNextLevel();
 
     void BlockClick(Node* block, int cell);

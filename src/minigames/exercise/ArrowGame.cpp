@@ -9,7 +9,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kAutoInterval = 0.5f;
+constexpr float autoInterval = 0.5f;
 
 int RandomUpTo(int min, int max) { return Random::Range(min, max + 1); }
 
@@ -56,7 +56,7 @@ void ArrowGame::Play(float seconds) {
     }
     if (!autoFlag) return;
     curAutoTime += seconds;
-    if (curAutoTime < kAutoInterval) return;
+    if (curAutoTime < autoInterval) return;
     curAutoTime = 0;
     Log::Info("成功");
     HandleResult(curTitleList.front());

@@ -6,7 +6,7 @@ ENGINE_COMPONENT(ExerciseFigure);
 
 namespace {
 
-constexpr float kAnimInterval = 0.15f;
+constexpr float animInterval = 0.15f;
 
 }  // namespace
 
@@ -26,7 +26,7 @@ void ExerciseFigure::SetPictures(const std::vector<std::string>& names) {
 
 void ExerciseFigure::Advance(float seconds) {
     peopleAnimTime += seconds;
-    if (peopleAnimTime < kAnimInterval || pictureCount == 0) return;
+    if (peopleAnimTime < animInterval || pictureCount == 0) return;
     peopleAnimTime = 0;
     curActionCount = (curActionCount + 1) % pictureCount;
     ShowCurrent();

@@ -21,7 +21,8 @@ constexpr float kGuideDelay = 0.5f;
 constexpr int kLastAnimatedId = 12;
 constexpr float kRightColumnX = 200;
 constexpr float kSlideDistance = 300, kSlideSecondsPerId = 0.12f;
-constexpr float alphaSpeed = 3;
+// The opacity that a cell fades to, and how quickly.
+constexpr float alpha0 = 1, alphaSpeed = 3;
 // The fade only ever approaches full opacity.
 constexpr float kAsGoodAsOpaque = 0.998f;
 
@@ -93,9 +94,9 @@ void ExerciseProgram::Update() {
     if (!isShow) return;
 
     const float alpha =
-        engine::Lerp(cg->Alpha(), 1.f, std::min(alphaSpeed * engine::Clock::DeltaTime(), 1.f));
+        engine::Lerp(cg->Alpha(), alpha0, std::min(alphaSpeed * engine::Clock::DeltaTime(), 1.f));
     isShow = alpha < kAsGoodAsOpaque;
-    cg->SetAlpha(isShow ? alpha : 1);
+    cg->SetAlpha(isShow ? alpha : alpha0);
 }
 
 void ExerciseProgram::OnBtnStart() {

@@ -21,6 +21,11 @@ constexpr Vec2 kBadgePlaces[] = {{-116, 30}, {70, 30}, {-116, -17}, {70, -17}};
 }  // namespace
 
 void UIExerciseDetail::OnInit() {
+    sportText = GetComponent<Text>("SportText");
+    presValueIcon = GetComponent<Text>("PresValueIcon");
+    sportIcon = GetComponent<Image>("SportIcon");
+    streValueIcon = GetChildObject("StreValueIcon");
+    promoteIcon = GetChildObject("PromoteIcon");
     OnClick("BtnClose", [this] { OnBtnCloseClick(); });
     OnClick("BtnAutomatic", [this] { OnBtnSureClick(true); });
     OnClick("BtnManual", [this] { OnBtnManualClick(); });
@@ -47,20 +52,18 @@ void UIExerciseDetail::OnOpen(const Args& args) {
 }
 
 void UIExerciseDetail::ShowSport() {
-    GetComponent<Text>("SportText")->SetText(sport->Name);
-    GetComponent<Text>("PresValueIcon")->SetNumber(sport->PresValue);
+    sportText->SetText(sport->Name);
+    presValueIcon->SetNumber(sport->PresValue);
     GetComponent<Text>("EnergyCost")->SetNumber(sport->EnergyCost);
 
-    Image* sportIcon = GetComponent<Image>("SportIcon");
     sportIcon->SetSprite(ResMgr::GetSprite(ExerciseRules::kBundle, sport->Icon));
     sportIcon->SetNativeSize();
-    for (Node* star : GetChildObject("StreValueIcon")->Children()) {
+    for (Node* star : streValueIcon->Children()) {
         star->SetActive(star->SiblingIndex() < sport->StreValue);
     }
 }
 
 void UIExerciseDetail::ShowBadges() {
-    const Node* promoteIcon = GetChildObject("PromoteIcon");
     for (Node* badge : promoteIcon->Children()) {
         badge->SetActive(false);
         badge->SetLocalPosition(kBadgeRest);

@@ -23,6 +23,10 @@ private:
     void OnBtnSureClick(bool isOn);
     void StartPlay();
 
+    Ref<Text> sportText, presValueIcon;
+    Ref<Image> sportIcon;
+    Ref<Node> streValueIcon, promoteIcon;
+
     // Null when its row is missing or malformed, and once it has been paid for.
     const StaticConfig::CfgSportEventItem* sport = nullptr;
     TalentGains sportPromote;

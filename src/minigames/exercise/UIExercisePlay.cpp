@@ -34,7 +34,7 @@ constexpr DirectionLook kDirections[] = {{Direction::Up, "UpBtn", "duanlian_btn_
                                          {Direction::Down, "DownBtn", "duanlian_btn_06"},
                                          {Direction::Left, "LeftBtn", "duanlian_btn_07"}};
 
-constexpr Vec2 kTimerBar{428, 11};
+constexpr float processBarTotalWidth = 428, kTimerBarHeight = 11;
 constexpr float kBarWidthPerPercent = 2.12f, kBarHeight = 30;
 constexpr float kSpentAlpha = 0.4f;
 constexpr int kReportBase = 8000;
@@ -102,10 +102,9 @@ void UIExercisePlay::OnOpen(const Args& args) {
     helpItemId = args.Get<int>(5);
 
     opening.emplace();
-    game.emplace(*rules, false, static_cast<Listener&>(*this));
-    SetAutomatic(args.Get<bool>(3));
     InitState();
-    Module<ModuleSound>().PlaySound(SoundId::Exercise);
+    StartPrepare(*rules);
+    SetAutomatic(args.Get<bool>(3));
     ShowSport(sportId);
     VoskSdk::Instance().ReqEventReport(std::to_string(sportId + kReportBase));
 }
@@ -125,6 +124,11 @@ void UIExercisePlay::InitState() {
     settlement->SetActive(false);
     for (Node* digit : prepareNum->Children()) digit->SetActive(false);
     txtDigit->SetNumber(0);
+}
+
+void UIExercisePlay::StartPrepare(const ArrowGame::Rules& rules) {
+    Module<ModuleSound>().PlaySound(SoundId::Exercise);
+    game.emplace(rules, false, static_cast<Listener&>(*this));
     ShowTimeLeft();
 }
 
@@ -164,7 +168,9 @@ void UIExercisePlay::ShowCountdown() {
     for (Node* digit : prepareNum->Children()) digit->SetActive(digit->Name() == current);
 }
 
-void UIExercisePlay::ShowTimeLeft() { processBar->SetSize({game->TimeShare() * kTimerBar.x, kTimerBar.y}); }
+void UIExercisePlay::ShowTimeLeft() {
+    processBar->SetSize({game->TimeShare() * processBarTotalWidth, kTimerBarHeight});
+}
 
 void UIExercisePlay::StartGame() {
     prepareImg->SetActive(false);

@@ -37,6 +37,7 @@ private:
     void GameEnd() override;
 
     void InitState();
+    void StartPrepare(const ArrowGame::Rules& rules);
     void ShowSport(int sportId);
     void SetAutomatic(bool automatic);
     void ShowCountdown();

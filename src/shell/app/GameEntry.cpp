@@ -38,7 +38,7 @@ using engine::Scene;
 namespace {
 
 constexpr int kFramesPerSecond = 60;
-constexpr int64_t kShowFpsIntervalMs = 1000;
+constexpr int64_t showFpsInterval = 1000;  // milliseconds
 
 }  // namespace
 
@@ -113,7 +113,7 @@ void GameEntry::ShowFps() {
     ++currentRunFps;
     const int64_t now = DateUtils::GetTimeStampMilSeconds();
     const int64_t elapsed = now - lastShowFpsTime;
-    Text* label = elapsed < kShowFpsIntervalMs ? nullptr : Scene::Root()->FindComponent<Text>("FpsText");
+    Text* label = elapsed < showFpsInterval ? nullptr : Scene::Root()->FindComponent<Text>("FpsText");
     if (!label) return;
     const float rate = static_cast<float>(currentRunFps) * 1000 / static_cast<float>(elapsed);
     label->SetText(fmt::format("FPS: {}", MathUtils::Roundf(rate, 2)));

@@ -43,7 +43,7 @@ void ModuleGuide::EnterGuide() {
 
 void ModuleGuide::PlayFirstMainline() {
     const auto* row = Kestrel::Config::Expect<StaticConfig::CfgMainlineType>(kFirstMainline);
-    if (!row) return;
+    if (!row) return UIMgr::Open<UIHome>();
     if (!IsStory(*row)) {
         UIMgr::Open<UIBattleCostTips>(row);
         return;

@@ -90,12 +90,12 @@ AudioManager* AudioManager::Instance() {
 void AudioManager::OnApplicationExit() { Registry::Get<Shared>().alive = false; }
 
 void AudioManager::Bind(Binder& bind) {
-    bind("musicOn", music.on);
-    bind("musicVolume", music.volume);
-    bind("useMusicVolOnStart", music.useVolumeOnStart);
-    bind("soundFxOn", soundFx.on);
-    bind("soundFxVolume", soundFx.volume);
-    bind("useSfxVolOnStart", soundFx.useVolumeOnStart);
+    bind("_musicOn", music.on);
+    bind("_musicVolume", music.volume);
+    bind("_useMusicVolOnStart", music.useVolumeOnStart);
+    bind("_soundFxOn", soundFx.on);
+    bind("_soundFxVolume", soundFx.volume);
+    bind("_useSfxVolOnStart", soundFx.useVolumeOnStart);
 }
 
 void AudioManager::OnCreate() {
