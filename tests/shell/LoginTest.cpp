@@ -90,6 +90,14 @@ TEST(StartUp, ABundleThatCannotBeLoadedIsNamedAndKeepsTheStartButtonAway) {
     EXPECT_FALSE(Driver::Find("UILogin/Button"));
 }
 
+TEST_F(LoginTest, ATapThatBeatsTheConsentScreenDoesNotLogIn) {
+    game.Until("UILogin/Button");
+    GameUtil::SetLocalStorageItem(LoginKeys::kConsent, 0);
+    PressStart();
+    EXPECT_TRUE(Driver::Find("UIPrivacy"));
+    EXPECT_EQ(Module<ModuleLogin>().userInfo, nullptr);
+}
+
 TEST_F(LoginTest, TheStartButtonWorksAgainAfterACancelAndAfterARefusal) {
     UseFakeKits();
     login->failure = TapException::kCancelled;

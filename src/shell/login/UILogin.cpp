@@ -31,6 +31,8 @@ constexpr char kAgeNotice[] =
     "    3.本游戏为玩家单人游戏模式，游戏剧情设计是注重关注心理疾病患者以及精神疾病患者，引导玩"
     "家关注现实问题，形成正面积极的情感表达，获取轻松舒适的情感体验。";
 
+bool HasConsent() { return GameUtil::GetLocalStorageItem<int>(LoginKeys::kConsent) != 0; }
+
 }  // namespace
 
 void UILogin::OnInit() {
@@ -63,10 +65,12 @@ void UILogin::RefreshLoading() {
     CancelTimer("RefreshLoading");
     GetChildObject("Button")->SetActive(true);
     for (const char* name : {"ImgProBg", "TxtPro", "loading_icon_01"}) GetChildObject(name)->SetActive(false);
-    if (GameUtil::GetLocalStorageItem<int>(LoginKeys::kConsent) == 0) UIMgr::Open<UIPrivacy>();
+    if (!HasConsent()) UIMgr::Open<UIPrivacy>();
 }
 
 void UILogin::OnStartClick() {
+    // The button is bare for the moment that the consent screen takes to load.
+    if (!HasConsent()) return UIMgr::Open<UIPrivacy>();
     Kestrel::KLogger::D("hello, {0}", "Pelzora");
     Module<ModuleLogin>().Login("nameg111", "");
     VoskSdk::Instance().ReqEventReport(VoskEventId::Login);
