@@ -82,6 +82,7 @@ bool UIBattle::StartRun(int times) {
         UIBattleStart::TellOfRefusal();
         return false;
     }
+    PlayClickSound();
     UIMgr::Close<UIBattle>();
     UIMgr::Open<UIBattleStart>();
     return true;
