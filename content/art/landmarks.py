@@ -3,6 +3,7 @@
 from .cast import cat
 from .icons import letter, outlined, story
 from .scenery import *
+from .story import props
 
 SPINES = (ROSE, SKY, BUTTER, MINT, LILAC, PEACH)
 
@@ -40,18 +41,10 @@ def canteen():
 
 
 def lighthouse(lit=False):
-    tower = "M-42 -14L-27 -196H27L42 -14Z"
-    bands = [path(f"M-50 {y}q50 12 100 0v-34q-50 12 -100 0Z", "#F4777F") for y in (-56, -128)]
     return [
         shadow(8, 0, 120, 20), at(66, -8, cottage(SKY), scale=0.68), glow(0, -220, 130 if lit else 60, "#FFF0A8"),
-        path(tower, WHITE),
-        group(bands, path("M14 -200L22 0H50V-200Z", INK, opacity=0.12), clip_path=clip(path(tower))),
-        path(tower, line=LINE), rect(-20, -238, 40, 40, LIT_GLASS, line=LINE),
-        stroke("M-7 -238v38M7 -238v38", INK, 1.6),
-        path("M-28 -238Q0 -276 28 -238Z", shaded("#F4777F"), line=LINE), circle(0, -261, 4.5, BUTTER, line=2),
-        rect(-36, -200, 72, 9, PAPER, 4, line=LINE), stroke("M-34 -200v-14h68v14M-17 -200v-14M17 -200v-14", INK, 2),
-        window(-7, -116, 14, 22, arch=True), rect(-50, -16, 100, 16, "#D8CCC4", 4, line=LINE),
-        at(0, -16, door(0, 22, 32, SKY)), at(-66, 4, rock(), scale=0.8), at(-80, -190, gull(), scale=0.8),
+        rect(-48, -16, 96, 16, "#D8CCC4", 4, line=LINE), at(0, -14, miniature(0.4, props.lighthouse())),
+        at(-62, 4, rock(), scale=0.8), at(-80, -190, gull(), scale=0.8),
     ]
 
 
@@ -62,7 +55,7 @@ def bookshop():
         shadow(8, 0, 140, 22), wall(176, 166, "#F3DDBF"), roof(-166, 200, 48, "#6C7FB5"),
         at(0, -206, story(), scale=0.66), [window(x, -150, 26, 28, box=BUTTER) for x in (-64, -13, 38)],
         rect(-74, -76, 96, 60, LIT_GLASS, line=LINE), books, stroke("M-74 -42h96", INK, 2.4),
-        door(52, 34, 60, "#6C7FB5"), awning(-94, -92, 188, "#6C7FB5", 9), signboard(-114, "拾页书店", "#A9774F"),
+        door(52, 34, 60, "#6C7FB5"), awning(-94, -92, 188, "#6C7FB5"), signboard(-114, "拾页书店", "#A9774F"),
         at(-108, 4, bush(bloom=ROSE), scale=0.75), at(112, 4, street_lamp(), scale=1.15),
     ]
 
@@ -116,12 +109,10 @@ def post_office():
 
 
 def beach():
-    castle = [path("M-28 0V-34h7v6h7v-6h4V-48h7v5h6v-5h7V-34h4v6h7v-6h7V0Z", "#F2CB8A", line=2.2),
-              path("M-6 0v-10a6 6 0 0 1 12 0V0Z", BARK), path("M0 -46V-68l15 6l-15 6", ROSE, line=1.8)]
     return [
         at(-112, -42, palm(), scale=1.15), path("M-56 -44H30L46 -12H-46Z", SKY, line=2.2),
         stroke("M-34 -41l10 26M-10 -41l11 26M13 -41l12 26", WHITE, 5), at(-14, -44, parasol(), scale=1.15),
-        at(100, -28, shadow(0, 0, 42, 9), castle), circle(-80, -16, 15, WHITE),
+        at(104, -28, miniature(0.46, props.sandcastle())), circle(-80, -16, 15, WHITE),
         path("M-80 -31a15 15 0 0 1 0 30q12 -15 0 -30", ROSE), path("M-80 -31a15 15 0 0 0 0 30q-12 -15 0 -30", BUTTER),
         circle(-80, -16, 15, line=2.2), star(66, -6, 11, PEACH, line=2),
     ]

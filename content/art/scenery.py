@@ -1,10 +1,14 @@
-"""Outdoor props. Each stands on its origin, to be placed with `at`."""
+"""Outdoor props at the size they have on the map. Each stands on its origin, to be placed with `at`.
+
+Most are miniatures of those in the stories, so the town looks the same from near and far.
+"""
 
 import random
 
-from .icons import outlined
 from .palette import *
 from .shapes import *
+from .story import props, weather
+from .story.weather import stars
 
 LINE = 2.6
 GLASS = linear("#D9F1FB", "#9CCFEA")
@@ -14,30 +18,17 @@ PINE = "#5FAE8A"
 BLOSSOM = "#FFB7C9"
 
 
-def puffs(circles, fill, line=LINE):
-    """Overlapping circles with one line around them all."""
-    return [[circle(x, y, r + line, INK) for x, y, r in circles if line],
-            [circle(x, y, r, fill) for x, y, r in circles]]
-
-
 def cloud(colour=WHITE, under="#DCEBF7"):
-    shape = "M-88 0A24 24 0 0 1 -72 -42A34 34 0 0 1 -22 -64A42 42 0 0 1 54 -48A27 27 0 0 1 88 0Z"
-    return path(shape, linear((0.45, colour), (1, under)))
+    return miniature(0.68, weather.cumulus(colour, under))
 
 
 def gull():
-    return path("M-26 -4Q-12 -18 0 -2Q12 -18 26 -4Q12 -9 0 5Q-12 -9 -26 -4Z", WHITE, line=1.8)
+    return weather.gull(line=1.6)
 
 
 def tree(colour=LEAF, fruit=None):
-    crown = [(-26, -58, 24), (26, -58, 24), (0, -54, 25), (-14, -84, 25), (16, -83, 24)]
-    lit = [(-28, -63, 18), (-14, -87, 21), (14, -86, 19), (0, -68, 20), (22, -65, 15)]
-    return [
-        shadow(4, 0, 46, 12), path("M-9 0Q-4 -20 -6 -44H6Q4 -20 9 0Z", BARK, line=LINE),
-        puffs(crown, darken(colour, 0.12)), puffs(lit, colour, 0),
-        stroke("M-26 -88q4 -11 16 -12M6 -72q7 -7 15 -2", lighten(colour, 0.5), 3.5),
-        fruit and [circle(x, y, 3.6, fruit) for x, y in ((-30, -58), (-8, -78), (20, -90), (30, -56), (2, -50))],
-    ]
+    return [shadow(4, 0, 46, 12), path("M-10 0Q-4 -16 -6 -44H6Q4 -16 10 0Z", shaded(BARK), line=LINE),
+            at(0, -68, miniature(0.6, props.foliage(80, 68, colour, 3, fruit)))]
 
 
 def pine():
@@ -50,16 +41,11 @@ def pine():
 
 
 def bush(colour=LEAF, bloom=None):
-    return [
-        shadow(2, 0, 40, 9), puffs([(-19, -13, 13), (0, -19, 18), (20, -13, 13)], colour),
-        stroke("M-9 -26q5 -6 12 -5", lighten(colour, 0.5), 3),
-        bloom and [circle(x, y, 3.6, bloom) for x, y in ((-20, -14), (-3, -12), (9, -23), (21, -12))],
-    ]
+    return miniature(0.56, props.bush(58, colour, 5, bloom))
 
 
 def flower(colour=WHITE):
-    petals = (at(0, -14, circle(0, -4.5, 3.4, colour), rotate=angle) for angle in range(0, 360, 72))
-    return [stroke("M0 0V-12M0 -2l5 -4", darken(LEAF), 2), petals, circle(0, -14, 2.6, "#FFC043")]
+    return [stroke("M0 0V-12M0 -2l5 -4", darken(LEAF), 2), props.blossom(0, -14, 4.5, colour)]
 
 
 def tuft(colour="#86BE74"):
@@ -67,8 +53,7 @@ def tuft(colour="#86BE74"):
 
 
 def rock():
-    return [path("M-30 0Q-32 -22 -12 -30Q10 -38 22 -20Q34 -14 32 0Q0 8 -30 0Z", shaded("#BDB2B0"), line=LINE),
-            stroke("M-18 -18Q-12 -26 -2 -26", WHITE, 3, opacity=0.6)]
+    return miniature(0.46, props.rock())
 
 
 def window(x, y, width, height, glass=GLASS, arch=False, box=None):
@@ -113,13 +98,8 @@ def roof(y, width, height, colour):
             rect(-w - 3, y - 3, width + 6, 7, lighten(colour, 0.35), 3.5, line=2.2)]
 
 
-def awning(x, y, width, colour, stripes=7):
-    step = width / stripes
-    return [
-        path(f"M{x + i * step:.1f} {y}h{step:.1f}v18a{step / 2:.1f} 8 0 0 1 {-step:.1f} 0Z", PAPER if i % 2 else colour,
-             line=2)
-        for i in range(stripes)
-    ]
+def awning(x, y, width, colour):
+    return at(x, y, miniature(0.4, props.awning(width / 0.4, colour)))
 
 
 def cottage(roof_colour=PEACH, wall_colour=PAPER, storeys=1, glass=GLASS):
@@ -133,49 +113,27 @@ def cottage(roof_colour=PEACH, wall_colour=PAPER, storeys=1, glass=GLASS):
 
 
 def street_lamp():
-    return [shadow(0, 0, 14, 5), outlined("M0 0V-62", "#6E8F94", 3, 1.6),
-            path("M-6 -62L-10 -80H10L6 -62Z", LIT_GLASS, line=2), path("M-13 -80L0 -90L13 -80Z", "#6E8F94", line=2)]
+    return miniature(0.22, props.street_lamp(lit=True))
 
 
 def bench():
-    return [shadow(0, 0, 40, 7), stroke("M-24 0V-34M24 0V-34", INK, 4),
-            [rect(-w, y, 2 * w, 8, WOOD, 3, line=2) for y, w in ((-38, 31), (-28, 31), (-16, 35))]]
+    return miniature(0.3, props.bench())
 
 
 def bunting(x1, y1, x2, y2, sag, flags, size=14):
-    colours = (ROSE, BUTTER, MINT, SKY)
-    parts = [stroke(f"M{x1} {y1}Q{(x1 + x2) / 2} {(y1 + y2) / 2 + 2 * sag} {x2} {y2}", INK, 1.8)]
-    for i in range(flags):
-        t = (i + 0.5) / flags
-        x, y = x1 + (x2 - x1) * t, y1 + (y2 - y1) * t + 4 * sag * t * (1 - t)
-        parts.append(polygon([(x - size / 2, y), (x + size / 2, y), (x, y + size * 1.2)], colours[i % 4], line=1.6))
-    return parts
+    return props.strung((x1, y1), (x2, y2), sag, flags, lambda i: miniature(size / 34, props.pennant(i)))
 
 
 def sailboat(colour=ROSE):
-    return [
-        ellipse(0, 1, 56, 8, WHITE, opacity=0.45), stroke("M0 -16V-102", INK, 3),
-        path("M5 -96Q40 -66 44 -28H5Z", WHITE, line=LINE), path("M-5 -82Q-24 -58 -38 -28H-5Z", BUTTER, line=LINE),
-        path("M0 -104l-18 6l18 6Z", colour, line=1.8),
-        path("M-48 -20H50Q42 2 26 2H-28Q-42 2 -48 -20Z", shaded(colour), line=LINE), stroke("M-38 -12H40", WHITE, 3),
-    ]
+    return at(0, -6, miniature(0.56, props.boat(colour)))
 
 
 def parasol(colour=ROSE):
-    canopy = "M-56 -72Q-46 -114 0 -114T56 -72Q38 -82 20 -72Q0 -82 -20 -72Q-38 -82 -56 -72Z"
-    return [shadow(8, 0, 56, 12),
-            at(0, 0, outlined("M0 0V-118", PAPER, 3, 1.8), path(canopy, shaded(colour), line=LINE),
-                                     path("M0 -114Q-18 -102 -20 -72Q0 -82 20 -72Q18 -102 0 -114Z", PAPER, line=2),
-                                     rotate=9)]
+    return [shadow(8, 0, 56, 12), at(0, 0, miniature(0.37, props.parasol(colour)), rotate=9)]
 
 
 def palm():
-    frond = path("M0 0Q30 -34 68 4Q50 -4 44 2Q34 -8 26 0Q14 -8 0 0Z", shaded("#74BE82"), line=2.2)
-    fronds = [at(16, -122, frond, rotate=-angle if flip else angle, flip=flip)
-              for angle in (-48, -8, 30) for flip in (False, True)]
-    return [shadow(8, 0, 44, 10), path("M-10 0Q-8 -70 11 -122H21Q6 -66 9 0Z", WOOD, line=LINE),
-            stroke("M-8 -24h15M-5 -50l14 2M1 -76l11 3", BARK, 2.4), fronds,
-            circle(10, -114, 7, BARK, line=2), circle(23, -113, 7, BARK, line=2)]
+    return miniature(0.37, props.palm(330))
 
 
 def ripples(x, y, width, height, count, seed=1, colour=WHITE):
@@ -188,12 +146,6 @@ def ripples(x, y, width, height, count, seed=1, colour=WHITE):
         parts.append(stroke(f"M{x + dice.random() * width:.0f} {y + depth * height:.0f}q{w / 2} {w / 2.4:.1f} {w} 0"
                             f"q{w / 2} {w / 2.4:.1f} {w} 0", colour, 2 + depth, opacity=0.55))
     return parts
-
-
-def stars(x, y, width, height, count, seed=1):
-    dice = random.Random(seed)
-    return [sparkle(round(x + dice.random() * width), round(y + dice.random() * height), dice.choice((2, 3, 3, 6)),
-                    "#FFF3C9") for _ in range(count)]
 
 
 def moon(radius):

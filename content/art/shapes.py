@@ -9,7 +9,7 @@ import math
 import re
 from xml.sax.saxutils import escape
 
-from .palette import INK, darken, lighten
+from .palette import FAR_INK, INK, darken, lighten
 
 FONT = "LXGW WenKai"
 
@@ -69,6 +69,19 @@ def at(x, y, *children, scale=1, rotate=0, flip=False, **attributes):
     return group(*children, transform=transform, **attributes)
 
 
+def miniature(scale, *children):
+    """A drawing made smaller, whose brown lines keep most of their weight."""
+    def thicken(match):
+        return f'{match[1]}"{float(match[2]) * min(0.85 / scale, 1 + 5 / float(match[2])):.2f}"'
+
+    return at(0, 0, re.sub(f'(stroke="{INK}" stroke-width=)"([0-9.]+)"', thicken, join(children)), scale=scale)
+
+
+def softened(*children):
+    """Scenery with a paler line, so that the characters and buttons in front of it stand out."""
+    return join(children).replace(f'stroke="{INK}"', f'stroke="{FAR_INK}"')
+
+
 def rect(x, y, width, height, fill="none", r=0, **attributes):
     return tag("rect", x=x, y=y, width=width, height=height, rx=r or None, fill=fill, **attributes)
 
@@ -97,9 +110,11 @@ def text(x, y, words, size, fill=INK, bold=False, anchor="middle", outline=None,
     """Text whose baseline is at y, with an optional outline of the given colour behind it."""
     attributes.update(x=x, y=y, font_family=FONT, font_size=size, text_anchor=anchor)
     attributes.update(font_weight="bold" if bold else None)
+    # The bold face is hardly heavier than the regular one, so it is thickened, as it is on screen.
+    weight = {"stroke": fill, "stroke_width": size / 40} if bold else {}
     behind = outline and tag("text", escape(words), fill=outline, stroke=outline, stroke_width=outline_width,
                              **attributes)
-    return join([behind, tag("text", escape(words), fill=fill, **attributes)])
+    return join([behind, tag("text", escape(words), fill=fill, **{**weight, **attributes})])
 
 
 def star(x, y, radius, fill, points=5, inner=0.5, **attributes):

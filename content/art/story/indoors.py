@@ -33,75 +33,9 @@ def _indoor_light(light):
     return light._replace(tint=lighten(light.tint, 0.25))
 
 
-def _table(width, height, top=WOOD):
-    half = width / 2
-    return group(ground_shadow(0, 0, width * 0.7),
-                 (rect(x, -height, 16, height, darken(top), line=2.5, r=4) for x in (14 - half, half - 30)),
-                rect(8 - half, -height, width - 16, 40, shaded(top), line=2.5), circle(0, 26 - height, 5, DARK_WOOD),
-                rect(-half, -height - 8, width, 20, lighten(top, 0.25), line=2.5, r=6))
-
-
-def _desk_lamp():
-    return group(stroke("M0-6 V-70", INK, 6), ellipse(0, -4, 26, 7, DARK_WOOD, line=2.5),
-                path("M-42-62 L-24-120 H24 L42-62Z", fade("#FFF6D6", BUTTER), line=2.5))
-
-
-def _framed(width, height, *art):
-    return group(rect(3, 6, width, height, INK, r=4, opacity=0.18), rect(0, 0, width, height, WOOD, line=2.5, r=4),
-                rect(8, 8, width - 16, height - 16, PAPER, line=1.5), art)
-
-
 def _rug(colour):
     return group(ellipse(375, 1060, 330, 110, colour, line=2.5), ellipse(375, 1060, 280, 88, lighten(colour, 0.5)),
                 ellipse(375, 1060, 220, 66, colour), ellipse(375, 1060, 150, 42, lighten(colour, 0.5)))
-
-
-def curtain(reach, colour="#F7A8B8", top=200, bottom=690):
-    """The left one of a pair, drawn `reach` across from the origin."""
-    folds = (stroke(f"M{x:.0f} {top + 14} Q{x + 10:.0f} 450 {x - 6:.0f} {bottom - 6}",
-                    darken(colour, 0.25), 4, opacity=0.5) for x in (reach / 4, reach / 2, reach * 3 / 4))
-    return group(path(f"M0 {top} H{reach} Q{reach + 6} 480 {reach - 6} {bottom} q{-reach / 4} 14 {-reach / 2} 0 "
-                      f"t{-reach / 2} 0Z", shaded(colour), line=2.5), folds)
-
-
-def attic(light, moving_day=False):
-    """The heroine's room: shut and full of boxes on the day she comes, and lived in afterwards."""
-    opening = rect(195, 230, 360, 410, WHITE, r=8)
-    drawn = 216 if moving_day else 84
-    window = group(stroke("M195 230 H555 V640 H195Z", INK, 23),
-                   stroke("M195 230 H555 V640 H195Z M375 230 V640 M195 360 H555", PAPER, 14),
-                  rect(170, 640, 410, 22, PAPER, line=2.5, r=6), at(154, 0, curtain(drawn)),
-                   at(596, 0, curtain(drawn), flip=True),
-                  rect(130, 190, 490, 14, DARK_WOOD, line=2.5, r=7))
-    bed = group(ground_shadow(60, 1000, 190), rect(-30, 720, 190, 150, shaded(WOOD), line=3, r=34),
-                rect(-10, 786, 140, 62, PAPER, line=2.5, r=26),
-               path("M-30 830 H166 L206 940 V990 H-30Z", shaded("#A9D3EC"), line=3),
-                path("M-30 830 H166 L177 862 H-30Z", PAPER, line=2.5),
-               (circle(x + y % 3 * 9, y, 6, PAPER, opacity=0.8) for x in range(10, 170, 44) for y in (890, 925, 962)))
-    if moving_day:
-        things = group(at(650, 930, props.carton(190, 130, "书")), at(660, 800, props.carton(150, 110, "也是书")),
-                      at(650, 690, props.carton(124, 84, "还是书"), rotate=-3), at(520, 980, props.carton(120, 84, "零食")),
-                      rect(30, 330, 90, 110, WHITE, opacity=0.3))
-    else:
-        notes = (at(x, y, rect(-22, -22, 44, 44, colour, line=1.5),
-                    stroke("M-12-6 h24 M-12 6 h16", INK, 2, opacity=0.4), rotate=x % 13 - 6)
-                 for x, y, colour in ((650, 470, BUTTER), (708, 492, "#FFC9D6"), (662, 536, "#C5EBDD")))
-        things = group(at(640, 950, _table(230, 190)), at(690, 752, _desk_lamp()),
-                       at(590, 752, props.book_pile(3, 2), scale=0.8),
-                      at(590, 704, props.mug(MINT)), notes, rect(620, 380, 140, 14, WOOD, line=2.5, r=3),
-                      at(630, 380, props.book_row(120, 78, 4)), at(290, 642, props.potted_plant(SKY), scale=0.6),
-                      at(22, 320, _framed(104, 124, rect(16, 16, 72, 92, fade("#F3A9BE", "#FFE0A0", "#8E9BD2")),
-                                          at(52, 100, props.lighthouse(0), scale=0.11))),
-                       at(90, 900, props.cat(True), scale=0.9) if light.lamps else "")
-    room = _indoor_light(light)
-    if moving_day:
-        shine = group(blurred(6, rect(370, 220, 10, 470, "#FFE9A3"),
-                              path("M370 690 H380 L470 1250 H370Z", "#FFE9A3", opacity=0.4)),
-                     halo(375, 440, 260, "#FFD9A0", 0.45), motes(3, 18), vignette("#3A2A44", "99"))
-    else:
-        shine = group(halo(690, 670, 260) if light.lamps else sunbeams(400, 300, (4, 20)), vignette())
-    return group(under(room, _shell("#FCEBD5", "#BFDCCB", "#DDB07C"), _rug("#F5B9B9")), _view(light, opening),
-                under(room, window, bed, things), shine)
 
 
 def _bookcase(width, seed):
@@ -121,7 +55,7 @@ def bookshop(light):
     counter = group(ground_shadow(650, 1010, 200), rect(520, 820, 250, 190, shaded("#4F7C7A"), line=3, r=4),
                    rect(544, 856, 190, 126, "#466F6E", line=2, r=6), lettering(640, 912, 28, "看书免费", PAPER),
                    lettering(640, 952, 28, "叹气收费", BUTTER), rect(504, 802, 270, 24, lighten(WOOD, 0.2), line=3, r=6),
-                   at(700, 802, _desk_lamp()), at(586, 802, props.book_pile(4, 7), scale=0.9))
+                   at(700, 802, props.desk_lamp()), at(586, 802, props.book_pile(4, 7), scale=0.9))
     room = _indoor_light(light)
     return group(
         under(room, _shell("#F6E6C8", "#7FA8A0", "#C8935F"), _rug("#C9776B")), _view(light, path(arch, WHITE)),

@@ -47,16 +47,17 @@ def tree(colour=LEAF, seed=1, flowers=None, line=2.5):
                 at(0, -320, foliage(165, 135, colour, seed, flowers, line)))
 
 
-def palm():
-    frond = path("M0 0 Q70-70 170 10 L138-2 L132 14 L108-10 L98 8 L76-12 L62 6 Q30-12 0 0Z", shaded("#63B585"),
-                 line=2.5)
+def palm(height=480):
+    frond = [path("M0 0 Q70-84 170 14 L140 2 L134 24 L110-2 L100 22 L78-2 L62 20 Q30-4 0 0Z", shaded("#6FBF8A"),
+                  line=2.5), stroke("M6-3 Q76-48 150-2", "#A9E0AE", 2.5)]
+    rings = (stroke(f"M{-18 + 66 * t * t:.0f} {-height * t:.0f} q16 9 32 4", INK, 2, opacity=0.35)
+             for t in (i * 42 / height for i in range(1, height // 42)))
     return group(ground_shadow(0, 0, 110),
-                 path("M-24 0 Q-20-260 60-480 L84-472 Q18-260 24 0Z", shaded("#C79868"), line=3),
-                (stroke(f"M{-18 + i * i * .62:.0f} {-40 - i * 42} q16 9 34 4", INK, 2, opacity=0.35)
-                 for i in range(10)),
-                (at(72, -480, frond, rotate=turn * way, flip=way < 0, scale=1.15)
-                 for turn in (-55, -15, 28) for way in (1, -1)),
-                circle(58, -462, 17, DARK_WOOD, line=2.5), circle(88, -458, 16, DARK_WOOD, line=2.5))
+                 path(f"M-24 0 Q-20 {-height * .54} 60 {-height} l24 8 Q18 {-height * .54} 24 0Z", shaded("#C79868"),
+                      line=3), rings,
+                 at(72, -height, (at(0, 0, frond, rotate=turn * way, flip=way < 0, scale=1.15)
+                                  for turn in (-55, -15, 28) for way in (1, -1)),
+                    circle(-14, 18, 17, DARK_WOOD, line=2.5), circle(16, 22, 16, DARK_WOOD, line=2.5)))
 
 
 def tufts(seed, count, top, bottom, colour, flowers=(WHITE, BUTTER, "#FFB3C6")):
@@ -254,7 +255,11 @@ def boards(top, colour, vanish=(375, 420), left=-900, right=1650):
         far = [vanish[0] + (x - vanish[0]) * share for x in (near, near + 150)]
         plank = f"M{far[0]:.0f} {top} H{far[1]:.0f} L{near + 150} {HEIGHT} H{near}Z"
         tone = darken(colour, dice.uniform(0, 0.1))
-        parts += [path(plank, fade(darken(tone, 0.12), lighten(tone, 0.12))), stroke(plank, INK, 2, opacity=0.3)]
+        joints = "".join(f"M{far[0] + (near - far[0]) * t:.0f} {top + (HEIGHT - top) * t:.0f} "
+                         f"H{far[1] + (near + 150 - far[1]) * t:.0f}"
+                         for t in (dice.uniform(0.08, 0.35), dice.uniform(0.5, 0.95)))
+        parts += [path(plank, fade(darken(tone, 0.12), lighten(tone, 0.12))),
+                  stroke(plank + joints, INK, 2, opacity=0.3)]
     return group(parts)
 
 
@@ -316,3 +321,24 @@ def sandcastle():
     return group(ground_shadow(0, 0, 100), stroke("M0-108 V-150", INK, 2.5), path("M0-150 l30 9 L0-131Z", ROSE, line=2),
                  tower(-25, 50, 104), rect(-44, -42, 88, 42, sand, line=2.2), tower(-74, 38, 62), tower(36, 38, 62),
                  path("M-13 0 V-17 a13 13 0 0 1 26 0 V0Z", darken(sand, 0.45), line=2))
+
+
+def desk_lamp():
+    return group(stroke("M0-6 V-70", INK, 9), stroke("M0-6 V-70", WOOD, 4.5), ellipse(0, -4, 26, 7, WOOD, line=2.5),
+                 path("M-42-62 L-24-120 H24 L42-62 Q0-52-42-62Z", fade("#FFF6D6", BUTTER), line=2.5),
+                 stroke("M-9-116 L-16-62 M9-116 L16-62", "#F2BB55", 2))
+
+
+def loose_page():
+    """It is centred on the origin."""
+    return group(path("M-20-26 Q0-32 22-24 Q16 0 22 26 Q0 20-22 26 Q-14 0-20-26Z", WHITE, line=1.8),
+                 stroke("M-9-13 h20 M-8-2 h19 M-9 9 h12", MUTED, 2))
+
+
+def ivy(length, seed=1):
+    """A trailing stem that hangs from the origin."""
+    dice = Random(seed)
+    leaf = path("M0 0 Q4-12 20-7 Q16 8 0 0Z", shaded("#74BE82"), line=1.5)
+    return group(stroke(f"M0 0 V{length}", "#4F9C6B", 2),
+                 (at(0, y, leaf, rotate=dice.uniform(25, 60) * (1 if i % 2 else -1), flip=i % 2 == 0,
+                     scale=1.1 - 0.4 * y / length) for i, y in enumerate(range(0, length + 1, 12))))

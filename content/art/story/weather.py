@@ -28,27 +28,39 @@ NIGHT = Light(("#1D2652", "#2C3A75", "#4A4F92", "#8A6FA6"), ("#3A4585", "#2A3870
 STORM = Light(("#1E2438", "#2C3752", "#41526E", "#64788E"), ("#34495F", "#2A4259", "#22384E"),
               ("#525E7C", "#2F3854"), "#AFC3D8", "#7482A8", lamps=True)
 
+STARLIGHT = "#FFF4CF"
+LAMPLIGHT = "#FFF0D4"
+
+
+def cumulus(top, underside):
+    """A cloud 260 across that rests on the origin: sunlit heaps over a shaded base."""
+    heaps = ((-96, -22, 26), (-58, -42, 38), (-6, -62, 50), (46, -46, 38), (88, -24, 28))
+    base = [[circle(x, y, radius, underside) for x, y, radius in heaps], rect(-134, -22, 268, 26, underside, 13)]
+    lit = [[circle(x - 5, y - 12, radius, top) for x, y, radius in heaps], ellipse(-20, -30, 70, 20, top)]
+    return group(base, group(blurred(3, lit), clip_path=clip(base)),
+                 rect(60, 10, 96, 9, underside, 4.5, opacity=0.6), rect(-150, 9, 60, 7, underside, 3.5, opacity=0.5))
+
 
 def cloud(x, y, scale, light):
-    outline = ("M-120 0 Q-138-30-98-36 Q-96-70-54-62 Q-40-108 10-96 Q48-98 54-60 Q96-70 102-34 Q142-30 126 0 "
-               "Q0 12-120 0Z")
-    return at(x, y, path(outline, fade(light.cloud[0], light.cloud[0], light.cloud[1])),
-              stroke("M-70-22 Q-50-44-24-28 M22-40 Q46-48 60-26", light.cloud[1], 4, opacity=0.6), scale=scale,
-              opacity=0.93)
+    return at(x, y, cumulus(*light.cloud), scale=scale, flip=x % 20 >= 10, opacity=0.93)
 
 
-def stars(horizon):
-    dice = Random(7)
-    dots = [circle(dice.uniform(0, WIDTH), dice.uniform(0, horizon - 60), dice.uniform(0.8, 2), "#FFF4CF",
-                 opacity=dice.uniform(0.3, 1)) for _ in range(130)]
-    return group(dots, (sparkle(dice.uniform(0, WIDTH), dice.uniform(0, horizon - 140), dice.uniform(5, 10),
-                               "#FFF4CF") for _ in range(12)))
+def stars(x, y, width, height, count, seed=1):
+    """A patch of night sky: a few stars that twinkle, among many faint ones."""
+    dice = Random(seed)
+
+    def anywhere():
+        return round(x + dice.random() * width), round(y + dice.random() * height)
+
+    return group((circle(*anywhere(), dice.uniform(0.8, 1.8), STARLIGHT, opacity=dice.uniform(0.3, 1))
+                  for _ in range(count * 2)),
+                 (sparkle(*anywhere(), dice.choice((3, 4, 5, 8)), STARLIGHT) for _ in range(count // 2)))
 
 
 def sky(light, horizon, sun=None, clouds=((130, 250, 1), (620, 170, 0.75), (470, 400, 0.5))):
     parts = [rect(0, 0, WIDTH, horizon + 2, fade(*light.sky))]
     if light.stars:
-        parts.append(stars(horizon))
+        parts.append(stars(0, 0, WIDTH, horizon - 90, 56))
     if sun:
         parts += [halo(*sun, 150 if light.stars else 300, light.sun, 0.5 if light.stars else 0.9),
                   circle(*sun, 46, light.sun)]
@@ -80,9 +92,12 @@ def headland(light, x, horizon, width, height):
               path(f"M{width * .3} 0 Q{width * .7} {-height * 1.2} {width * 1.1} 0Z", mix(haze, "#3F6F86", 0.25)))
 
 
+def gull(colour=WHITE, line=0):
+    return path("M-26 0Q-12-17 0 0Q12-17 26 0Q12-6 0 7Q-12-6-26 0Z", colour, line=line)
+
+
 def gulls(*places, colour=WHITE):
-    wings = "M-24 2 Q-12-14 0 2 Q12-14 24 2 Q12-6 0 7 Q-12-6-24 2Z"
-    return group(at(x, y, path(wings, colour), scale=scale, rotate=(x % 30) - 15) for x, y, scale in places)
+    return group(at(x, y, gull(colour), scale=scale, rotate=(x % 30) - 15) for x, y, scale in places)
 
 
 def sunbeams(x, y, angles, colour="#FFF6D6"):
@@ -118,6 +133,15 @@ def firework(x, y, radius, colour):
 
 def under(light, *parts):
     return tinted(light.tint, *parts)
+
+
+def lamplit(light, lamps, *parts):
+    """The parts under the light of the hour, but in their own warm colours within reach of each (x, y, reach)."""
+    things = join(parts)
+    if not light.lamps:
+        return under(light, things)
+    pools = (circle(x, y, reach, radial((0.2, WHITE, 1), (1, WHITE, 0))) for x, y, reach in lamps)
+    return under(light, things) + group(tinted(LAMPLIGHT, things), mask=define("mask", pools))
 
 
 def vignette(colour="#5B3A4A", strength="40"):

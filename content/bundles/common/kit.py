@@ -1,13 +1,14 @@
 """The shared interface kit: panels, buttons, tabs, bars and marks. docs/content.md lists them."""
 
 from art import *
+from art.cast import cat
 from art.icons import ICONS, outlined
 
 EDGE = "#E3CDAE"
 DEEP_MINT = "#54B896"
 DEEP_SKY = "#62ADDF"
 BUTTON_COLOURS = {"rose": ROSE, "mint": DEEP_MINT, "sky": DEEP_SKY, "butter": BUTTER, "plain": "#FFF1DC",
-                  "grey": "#C4B8A8"}
+                  "grey": "#CDB9A0"}
 ROUND_BUTTONS = {
     "close": (ROSE, "M-11 -11L11 11M11 -11L-11 11"),
     "back": (ROSE, "M-2 -14L-16 0L-2 14M-15 0H16"),
@@ -48,6 +49,9 @@ def panels():
                         border=(8, 8, 8, 32))
     yield "footer", svg(128, 96, rect(2, 3, 124, 130, PAPER, 40, line=3.5),
                         rect(11, 12, 106, 130, r=32, stroke="#F1DFC4", stroke_width=2.5), border=(48, 48, 48, 8))
+    yield "tray", svg(128, 116, rect(6, 12, 116, 100, INK, 36, opacity=0.35, filter=blur(2)),
+                      rect(3, 3, 122, 104, "#F3D9B5", 36, line=3.2), rect(5, 5, 118, 93, PAPER, 34),
+                      border=(44, 44, 44, 52))
     yield "bubble", svg(120, 96, path("M26 2H94A24 24 0 0 1 118 26V54A24 24 0 0 1 94 78H48L28 93L31 78H26"
                                       "A24 24 0 0 1 2 54V26A24 24 0 0 1 26 2Z", WHITE, line=3), border=(52, 28, 28, 44))
     yield "divider", svg(480, 8, stroke("M4 4H476", EDGE, 3, stroke_dasharray="8 10"))
@@ -62,6 +66,15 @@ def key_cap(width, height, radius, colour):
     ]
 
 
+def sticker(size, colour):
+    """A round button with a white rim and a shadow, which lift it off a busy scene."""
+    middle, radius = size / 2, size / 2 - 8
+    return svg(size, size + 4, circle(middle, middle + 4, radius, INK, opacity=0.45, filter=blur(2.5)),
+               circle(middle, middle - 2, radius, WHITE, line=3.2),
+               circle(middle, middle - 2, radius - 8, radial(WHITE, lighten(colour, 0.7), lighten(colour, 0.3))),
+               circle(middle, middle - 2, radius - 8, stroke=darken(colour, 0.1), stroke_width=2))
+
+
 def buttons():
     for name, colour in BUTTON_COLOURS.items():
         gleam = stroke("M13 27Q15 14 28 12", WHITE, 4, opacity=0.7)
@@ -71,8 +84,9 @@ def buttons():
                                  at(38, 37, stroke(mark, darken(colour, 0.25), 7)), at(38, 35, stroke(mark, WHITE, 7)))
     yield "btn_round", svg(120, 124, key_cap(120, 124, 58, "#FFF3E0"),
                            circle(60, 57, 47, stroke=EDGE, stroke_width=2, stroke_dasharray="5 7"))
-    yield "btn_travel", svg(168, 172, key_cap(168, 172, 82, BUTTER),
-                            circle(84, 81, 69, stroke=WHITE, stroke_width=3, stroke_dasharray="6 9"))
+    for name, colour in {"rose": ROSE, "mint": MINT, "sky": SKY, "butter": BUTTER, "lilac": LILAC}.items():
+        yield f"btn_round_{name}", sticker(140, colour)
+    yield "btn_travel", sticker(176, "#FFC554")
     yield "common_frame_06", svg(96, 64, rect(2, 2, 92, 60, linear("#FF8CA9", "#F9648B"), 22, line=3),
                                  stroke("M11 22Q12 12 22 10", WHITE, 3, opacity=0.6), border=28)
     yield "common_frame_07", svg(96, 64, rect(2, 2, 92, 60, WHITE, 22, stroke=EDGE, stroke_width=3), border=28)
@@ -138,5 +152,6 @@ def pictures():
     for family in (panels, buttons, bars, marks, lights):
         yield from family()
     yield "backdrop", backdrop()
+    yield "cat", svg(150, 140, cat(68, 130, 124))
     for name, draw in ICONS.items():
         yield f"icon_{name}", svg(96, 96, at(48, 48, draw()))

@@ -2,9 +2,10 @@
 
 from art import *
 from art import icons
-from art.cast import figure
-from art.landmarks import HOURS, LANDMARKS, postcard
-from art.scenery import cloud, stars, tree
+from art.cast import cat, figure
+from art.landmarks import postcard
+from art.story import outdoors, props
+from art.story.weather import DAWN, DAY, DUSK, sea, sky
 from art.tables import table_rows
 
 # By step: the hour, then who appears, with what expression, pose and outfit.
@@ -25,8 +26,6 @@ STEPS = {
     14: ("dusk", "heroine", "eager", "fist", "festival"),
     15: ("night", "heroine", "smile", "cheer", "festival"),
 }
-# By chapter: its name, the place on its banner, and the hour.
-CHAPTERS = {1: ("推开窗", 1, "dawn"), 2: ("慢慢跑", 6, "day"), 3: ("写给海", 3, "dusk")}
 TINTS = {"heroine": ROSE, "xiaoman": MINT, "zhiyuan": LILAC, "popo": BUTTER, "ache": SKY}
 
 
@@ -48,21 +47,30 @@ def covers():
             figure(who, 85, 262, 246, expression, pose, outfit=outfit)])
 
 
-def banner(name, place, hour):
-    sky, grass, sea = HOURS[hour]
-    scene = [
-        rect(0, 0, 690, 150, linear(*sky)), stars(0, 0, 690, 70, 14) if hour == "dusk" else None,
-        at(330, 76, cloud(under=sky[1]), scale=0.55), at(640, 62, cloud(under=sky[1]), scale=0.4),
-        rect(0, 140, 690, 70, sea), path("M180 210Q330 140 690 140V210Z", shaded(grass)),
-        at(370, 180, tree(), scale=0.55), at(500, 182, LANDMARKS[place](), scale=0.62),
-        text(44, 146, name, 62, WHITE, True, "start", INK, 9, letter_spacing=6),
-    ]
-    return snapshot(690, 210, scene)
+def banner(name, motto, scenery, *people):
+    """A strip of a story background, veiled on the left for the chapter's name."""
+    veil = linear((0, PAPER, 0.97), (0.34, PAPER, 0.88), (0.56, PAPER, 0), to=(1, 0))
+    return snapshot(690, 320, [softened(scenery), rect(0, 0, 690, 320, veil), people,
+                               text(42, 172, name, 68, INK, True, "start", letter_spacing=4),
+                               stroke("M46 202" + "q9 -10 18 0t18 0" * 6, ROSE, 3.5),
+                               text(44, 252, motto, 25, "#8C7662", True, "start")])
+
+
+def banners():
+    yield banner("推开窗", "海又不催你", at(0, -410, outdoors.beach(DAWN), scale=0.92),
+                 figure("heroine", 480, 420, 380, "cheer", "clasp", weight=200), cat(330, 336, 130, expression="smile"))
+    yield banner("慢慢跑", "慢一点，也会到", at(0, -480, outdoors.park(DAY), scale=0.92),
+                 figure("xiaoman", 528, 330, 280, "smile", "run"),
+                 figure("heroine", 384, 344, 300, "eager", "run", weight=170, outfit="sport"))
+    yield banner("写给海", "话还没说完", [sky(DUSK, 220, (420, 190), ((520, 80, 0.6),)), sea(DUSK, 220, 320, 420),
+                                     at(600, 300, props.rock(), scale=1.2),
+                                     at(600, 256, miniature(0.27, props.lighthouse()))],
+                 figure("heroine", 420, 420, 370, "smile", "wave", weight=140, outfit="festival"))
 
 
 def pictures():
-    for chapter, look in CHAPTERS.items():
-        yield f"banner_{chapter}", banner(*look)
+    for chapter, picture in enumerate(banners(), 1):
+        yield f"banner_{chapter}", picture
     yield from covers()
     for name, icon in {"zx_img_02": icons.story, "zx_img_03": icons.battle}.items():
         yield name, svg(56, 56, at(28, 28, icon(), scale=0.6))

@@ -1,9 +1,12 @@
 """The dialogue boxes and buttons of the story player."""
 
 from art import *
+from art.cast import bust, cat
+from art.scenery import gull, sailboat
 
 EDGE = "#F1DFC4"
 LIP = "#F3D9B5"
+THOUGHT, THOUGHT_EDGE = "#F4EEFF", "#8E78BE"
 
 
 def soft_shadow(width, height, radius):
@@ -17,20 +20,38 @@ def speech_box():
 
 def thought_box():
     return svg(160, 160, soft_shadow(160, 160, 56),
-               rect(8, 6, 144, 142, "#F4EEFF", 56, stroke="#8E78BE", stroke_width=4),
+               rect(8, 6, 144, 142, THOUGHT, 56, stroke=THOUGHT_EDGE, stroke_width=4),
                rect(19, 17, 122, 120, r=46, stroke=WHITE, stroke_width=5), border=70)
 
 
 def narration_box():
-    return svg(160, 160, rect(8, 6, 144, 142, "#3B2C38", 30, opacity=0.9),
-               rect(18, 16, 124, 122, r=22, stroke=PAPER, stroke_width=2, opacity=0.4), border=48)
+    """Bound in the blue of her notebook."""
+    return svg(160, 160, soft_shadow(160, 160, 30), rect(8, 6, 144, 142, linear("#5670A3", "#3F5583"), 30, line=4),
+               rect(19, 17, 122, 120, r=21, stroke=BUTTER, stroke_width=2, opacity=0.7), border=48)
+
+
+def bookmark():
+    return svg(48, 72, path("M6 3H42V67L24 53L6 67Z", shaded(ROSE), line=3), star(24, 26, 11, "#FFF3C9"))
+
+
+def thought_bubbles():
+    return svg(80, 90, [circle(x, y, radius, THOUGHT, stroke=THOUGHT_EDGE, stroke_width=3.5)
+                        for x, y, radius in ((54, 64, 20), (24, 28, 12), (8, 8, 5))])
+
+
+def landlady():
+    return svg(140, 140, bust("popo", 70, 70, 132, "smile", disc="#FFE9B8"), circle(70, 70, 66, line=3))
 
 
 def title_band():
-    clear, solid = (PAPER, 0), (PAPER, 0.985)
-    rule = linear((0, ROSE, 0), (0.5, ROSE, 1), (1, ROSE, 0), to=(1, 0))
-    return svg(750, 300, rect(0, 0, 750, 300, linear((0, *clear), (0.16, *solid), (0.84, *solid), (1, *clear))),
-               (rect(60, y, 630, 3, rule) + sparkle(375, y + 1.5, 14, ROSE) for y in (60, 237)))
+    """A strip of paper with a scalloped edge and the tide along its foot. It is wide enough for any display."""
+    edge = "M0 60" + "a25 16 0 0 1 50 0" * 26 + "V300" + "a25 16 0 0 1 -50 0" * 26 + "Z"
+    tides = (path(f"M{shift} {y}" + "q25 -16 50 0t50 0" * 14 + f"V340H{shift}Z", colour)
+             for shift, y, colour in ((-30, 268, "#DDF0F4"), (-75, 288, "#BFE0F2")))
+    return svg(1300, 340, at(0, 8, path(edge, "#33222B", opacity=0.3, filter=blur(4))), path(edge, PAPER),
+               group(at(940, 280, sailboat(), scale=0.55), tides, clip_path=clip(path(edge))), path(edge, line=3),
+               cat(372, 58, 100, pose="sleep"), at(900, 104, gull(), scale=0.7), at(944, 126, gull(), scale=0.5),
+               [sparkle(x, 114, 10, ROSE) for x in (494, 806)])
 
 
 def writing_paper():
@@ -47,7 +68,8 @@ def flourish():
 
 def round_button(colour, ink, sign, word):
     return svg(92, 112, circle(46, 47, 40, INK, opacity=0.25), circle(46, 42, 39, shaded(colour), line=3),
-               at(46, 38, sign(ink)), text(46, 102, word, 25, WHITE, bold=True, outline=INK))
+               at(46, 35, sign(ink), scale=0.9), rect(2, 72, 88, 36, PAPER, 18, line=3),
+               text(46, 99, word, 24, bold=True))
 
 
 def play_sign(ink):
@@ -68,7 +90,8 @@ def die():
 
 
 def pictures():
-    for draw in (speech_box, thought_box, narration_box, title_band, writing_paper, flourish, die):
+    for draw in (speech_box, thought_box, narration_box, title_band, writing_paper, flourish, bookmark,
+                 thought_bubbles, landlady, die):
         yield draw.__name__, draw()
     yield "dh_btn_03", round_button(ROSE, WHITE, pause_sign, "自动中")
     yield "dh_btn_05", round_button(PAPER, INK, play_sign, "自动")

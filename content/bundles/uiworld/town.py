@@ -5,8 +5,10 @@ import random
 
 from art import *
 from art import icons
+from art.cast import figure
 from art.landmarks import LANDMARKS
 from art.scenery import *
+from art.story import props
 from art.tables import table_rows
 
 WIDTH, HEIGHT = 1500, 1900
@@ -15,15 +17,17 @@ COAST = ("M-40 1600C90 1640 130 1500 340 1480S600 1560 700 1490S900 1430 1010 14
          "S1470 1400 1540 1330")
 TURF = ("M-40 1290C100 1260 180 1190 350 1190S600 1300 680 1380S900 1380 1000 1350S1150 1450 1300 1432"
         "S1460 1360 1540 1280")
-RIVER = "M610 372C580 410 600 470 560 560S500 700 535 800S545 960 530 1060S600 1200 610 1300S650 1420 640 1520"
+# The middle of the river from its pool to the sea, each point with the river's width there.
+RIVER = ((600, 390, 60), (606, 470, 34), (540, 580, 44), (512, 700, 38), (556, 830, 58), (540, 950, 50),
+         (520, 1060, 40), (590, 1190, 62), (616, 1320, 56), (630, 1440, 84), (644, 1580, 190))
 # Each road is a list of points that a smooth curve passes near.
 ROADS = (
-    [(320, 580), (330, 690), (520, 720), (740, 750), (930, 730), (1010, 620), (1110, 530)],
+    [(320, 580), (330, 690), (520, 720), (740, 750), (930, 730), (1040, 670), (1050, 600)],
     [(-20, 1010), (150, 1020), (330, 1000), (520, 1040), (620, 1130), (740, 1130), (930, 1100), (1020, 950),
      (1160, 915), (1350, 950), (1520, 900)],
     [(900, 735), (950, 830), (1020, 950)],
     [(930, 1100), (960, 1220), (900, 1320), (880, 1420)],
-    [(960, 1200), (1080, 1270), (1140, 1380), (1270, 1380)],
+    [(960, 1200), (1010, 1290), (1140, 1350), (1240, 1360)],
     [(330, 1000), (350, 1100), (400, 1210)],
 )
 COTTAGES = (
@@ -31,6 +35,10 @@ COTTAGES = (
     (1330, 720, LILAC, 1), (1090, 1110, "#F58A8F", 2), (1215, 1075, BUTTER, 1), (1400, 1110, MINT, 1),
     (790, 1330, SKY, 1), (190, 1160, "#F58A8F", 1), (910, 950, MINT, 1),
 )
+# Gardens as (x, y, what flowers there), and the people who are out and about.
+GARDENS = ((110, 700, "#C3A9EE"), (1400, 1030, BUTTER), (770, 1230, "#FF9DB8"), (1070, 1225, WHITE))
+PASSERS_BY = (("xiaoman", 410, 708, "cheer", "run"), ("ache", 1330, 950, "normal", "walk"),
+              ("popo", 880, 738, "smile", "wave"), ("zhiyuan", 890, 1112, "calm", "think"))
 
 
 def sites():
@@ -40,36 +48,70 @@ def sites():
 def rounded(points):
     """Cuts a line's corners until it is a curve."""
     for _ in range(3):
-        cuts = [(a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
+        cuts = [tuple(start + (end - start) * t for start, end in zip(a, b))
                 for a, b in zip(points, points[1:]) for t in (0.25, 0.75)]
         points = [points[0], *cuts, points[-1]]
     return points
 
 
 def horizon():
+    woods = (at(x, 338 + x * 7 % 19, props.foliage(48, 30 + x % 17, "#93CB9E", x, line=0)) for x in range(0, 1540, 62))
     return [
-        rect(0, 0, WIDTH, 400, linear("#93D1F0", "#E6F6F2")), glow(260, 130, 260, "#FFF8D6", 0.9),
-        [at(x, y, cloud(), scale=s) for x, y, s in ((130, 170, 1.1), (560, 120, 0.9), (880, 190, 1.2), (1380, 130, 1))],
-        path("M0 270Q140 150 320 250Q480 150 680 240Q860 170 1000 230Q1300 110 1500 230V420H0Z", "#B5DCD2"),
-        path("M0 310Q200 230 420 300Q640 240 860 310Q1300 220 1500 290V420H0Z", "#A7D5A9"),
+        rect(0, 0, WIDTH, 400, linear("#86C8F0", "#EFF8EE")), glow(260, 130, 260, "#FFF8D6", 0.9),
+        [at(x, y, cloud(), scale=s) for x, y, s in ((130, 190, 1.3), (560, 120, 0.9), (880, 220, 1.5), (1380, 130, 1))],
+        path("M0 230Q110 110 260 210Q420 90 620 200Q820 150 960 220Q1280 60 1500 190V420H0Z",
+             linear("#AFCDE6", "#D5EBE4")),
+        path("M0 290Q200 190 420 270Q620 190 860 280Q1300 190 1500 260V420H0Z", linear("#A5D6BC", "#C3E4C0")), woods,
     ]
 
 
+def terrace(x, y, across, down, height):
+    """A grassy shelf on a face of rock, whose top is centred on (x, y)."""
+    face = f"M{x - across} {y}l-10 {height}a{across + 10} {down} 0 0 0 {2 * across + 20} 0l-10 {-height}Z"
+    rim = [(x + across * math.cos(turn), y + down * math.sin(turn)) for turn in (i * math.pi / 22 for i in range(23))]
+    cracks = "".join(f"M{a:.0f} {b + 14 + i % 3 * 5:.0f}v{height * 0.45:.0f}" for i, (a, b) in enumerate(rim[1:-1]))
+    return [shadow(x + 14, y + height + 12, across * 1.16, down * 1.14),
+            path(face, linear("#E8CBA4", "#C9A383", to=(1, 0)), line=2), stroke(cracks, "#AE8768", 2.5),
+            [circle(a, b - 2, 13, "#9CCF82") for a, b in rim[1:-1]],
+            ellipse(x, y - 3, across, down, linear("#D9EFAC", "#B4DC90"), stroke="#9CCF82", stroke_width=4)]
+
+
+def river():
+    course = rounded(RIVER)
+
+    def water(extra, fill):
+        return polygon([(x - width / 2 - extra, y) for x, y, width in course]
+                       + [(x + width / 2 + extra, y) for x, y, width in reversed(course)], fill)
+
+    inland = clip(path(COAST + "V0H-40Z"))
+    fall = [terrace(600, 316, 96, 26, 48), path("M580 316Q600 308 620 316L626 392H574Z", linear("#9BDDE8", WHITE)),
+            stroke("M590 330v40M602 340v44M613 328v34", WHITE, 3)]
+    return [group(water(7, "#C9B98E"), ellipse(600, 408, 84, 36, "#C9B98E"), clip_path=inland),
+            water(0, linear((0, "#8FD6EA"), (0.9, "#86D2E6"), (1, "#86D2E6", 0))),
+            ellipse(600, 409, 77, 30, "#8FD6EA"), water(-13, linear((0.85, "#B0E6F0"), (1, "#B0E6F0", 0))), fall,
+            [circle(x, 394, 9, WHITE) for x in range(574, 630, 13)],
+            [stroke(f"M{x - 12 + i % 3 * 4:.0f} {y:.0f}q4 4 8 0q4 4 8 0", WHITE, 2.2)
+             for i, (x, y, _) in enumerate(course[8:-3:4])]]
+
+
 def land():
-    hill = "M860 570C900 380 980 270 1120 270S1380 400 1440 600Q1160 690 860 570Z"
+    dice = random.Random(8)
+    mottling = [ellipse(dice.randrange(WIDTH), dice.randrange(380, 1400), size, size * 0.38,
+                        dice.choice(("#D9EFAC", "#9FD088")), opacity=0.4)
+                for size in (dice.randrange(30, 130) for _ in range(130))]
+    turf = TURF + "V350Q1200 320 800 355T-40 345Z"
+    grains = pattern(90, 70, [circle(x, y, 1.6, "#E6C48C") for x, y in ((10, 12), (52, 30), (30, 56), (78, 62))])
     return [
         rect(0, 1250, WIDTH, 650, linear("#8FDCE3", "#66BFE0", "#4FA5D6")), ripples(0, 1500, WIDTH, 400, 80),
-        stroke(COAST, "#B5EDE8", 130, opacity=0.5), stroke(COAST, WHITE, 62, opacity=0.4), stroke(COAST, WHITE, 26),
-        path(COAST + "V900H-40Z", SAND, stroke="#E8C68F", stroke_width=6),
-        at(0, 12, path(TURF + "V900H-40Z", "#8FBF78")),
-        path(TURF + "V350Q1200 300 800 345T-40 335Z", linear("#B2DB94", "#C6E5A0", "#B4DC90")),
-        [ellipse(x, y, rx, ry, "#D5EDAE", opacity=0.6) for x, y, rx, ry in
-         ((320, 530, 240, 110), (740, 690, 190, 80), (320, 940, 190, 80), (1170, 870, 210, 80), (740, 1080, 180, 70))],
-        path(hill, linear((0, "#D3ECA5"), (0.7, "#B0D88C"), (1, "#9CCB80", 0))),
-        stroke(RIVER, darken(SKY, 0.1), 44, opacity=0.5, stroke_linecap="butt"),
-        ellipse(612, 372, 70, 30, darken(SKY, 0.1), opacity=0.5), ellipse(612, 372, 66, 26, "#9BDDE8"),
-        stroke(RIVER, "#9BDDE8", 36), ellipse(640, 1546, 60, 18, "#9BDDE8", filter=blur(6)),
-        stroke(RIVER, WHITE, 3, stroke_dasharray="16 70", opacity=0.7), ripples(566, 358, 60, 20, 3),
+        stroke(COAST, "#B5EDE8", 190, opacity=0.3), stroke(COAST, "#B5EDE8", 120, opacity=0.5),
+        at(0, 52, stroke(COAST, WHITE, 4, stroke_dasharray="90 40 20 50", opacity=0.7)),
+        stroke(COAST, WHITE, 56, opacity=0.4), stroke(COAST, WHITE, 26),
+        path(COAST + "V900H-40Z", SAND, stroke="#E8C68F", stroke_width=6), path(COAST + "V900H-40Z", grains),
+        at(0, 16, path(TURF + "V900H-40Z", "#D9B88A")), at(0, 7, path(TURF + "V900H-40Z", "#8FBF78")),
+        path(turf, linear("#A9D692", "#C3E39C", "#B4DC90")), group(mottling, clip_path=clip(path(turf))), river(),
+        terrace(1120, 456, 236, 108, 52), terrace(1290, 1350, 176, 84, 66),
+        ellipse(250, 1806, 130, 36, "#B5EDE8", opacity=0.6),
+        ellipse(250, 1800, 92, 24, SAND, stroke=WHITE, stroke_width=7),
     ]
 
 
@@ -80,20 +122,33 @@ def roads():
               [icons.outlined(f"M-44 {y}q44 -18 88 0", "#F58A8F", 5, 2.2) for y in (-26, 22)]]
     jetty = [rect(858, 1400, 46, 130, "#E7BC85", 4, line=LINE),
              stroke("".join(f"M860 {y}h42" for y in range(1414, 1530, 14)), BARK, 1.8)]
-    return [stroke(d, "#DDC594", 46), stroke(d, "#FCEFD2", 38), stroke(d, "#EFDBB2", 9, stroke_dasharray="4 30"),
+    paving = pattern(44, 32, [rect(x, y, 17, 10, colour, 5) for x, y, colour in
+                              ((2, 2, "#F0DDB8"), (24, 5, "#FFF8E6"), (12, 19, "#F3E2C0"))])
+    steps = [rect(1022, y, 58, 15, "#F6E8D0", 4, line=1.8) for y in range(612, 548, -12)]
+    return [stroke(d, "#A3CB84", 56), stroke(d, "#D9BF90", 47), stroke(d, "#FAEBCC", 41), stroke(d, paving, 36), steps,
             at(520, 720, bridge, rotate=8), at(536, 1060, bridge, rotate=32), jetty]
+
+
+def garden(bloom):
+    rows = ([stroke(f"M-54 {y}H54", "#B98E66", 11),
+             [[circle(x, y - 5, 8, "#74B877", line=1.4), props.blossom(x, y - 8, 3.2, bloom)] for x in range(-48, 49, 16)]]
+            for y in (-46, -29, -12))
+    fence = [icons.outlined("M-68 -2H68", PAPER, 3, 1.4),
+             [rect(x - 3, -10, 6, 19, PAPER, 3, line=1.4) for x in range(-64, 65, 16)]]
+    return [rect(-66, -58, 132, 60, "#D9B68A", 12), rows, fence]
 
 
 def greenery(places):
     """Trees and flowers as (x, y, drawing), scattered wherever nothing else stands."""
     dice = random.Random(4)
-    river = rounded([(610, 340), (590, 470), (520, 660), (540, 900), (530, 1060), (610, 1280)])
-    paths = [point for road in ROADS for point in rounded(road)] + river
+    paths = [point[:2] for line in (*ROADS, RIVER) for point in rounded(line)]
     taken = [(x, y - 20, 95) for x, y, *_ in COTTAGES] + [(x, y + 40, 70) for x, y, *_ in COTTAGES]
+    taken += [(x, y + dy, 100) for x, y, _ in GARDENS for dy in (-24, 30)]
+    taken += [(600, 380, 170), (1290, 1330, 260), (930, 560, 90), (1310, 570, 90)]
     kinds = (
-        (520, 62, (tree, tree, pine, lambda: tree("#A5D070"), lambda: tree(BLOSSOM, WHITE), lambda: tree(fruit=PEACH))),
-        (70, 45, (bush, lambda: bush(bloom=WHITE), lambda: bush(bloom=ROSE))),
-        (520, 24, (tuft, tuft, flower, lambda: flower(ROSE), lambda: flower(BUTTER))),
+        (1600, 50, (tree, tree, pine, lambda: tree("#A5D070"), lambda: tree(BLOSSOM, WHITE), lambda: tree(fruit=PEACH))),
+        (260, 42, (bush, lambda: bush(bloom=WHITE), lambda: bush(bloom=ROSE))),
+        (900, 22, (tuft, tuft, flower, lambda: flower(ROSE), lambda: flower(BUTTER))),
     )
     for tries, room, drawings in kinds:
         for _ in range(tries):
@@ -107,17 +162,27 @@ def greenery(places):
                 yield x, y, at(0, 0, dice.choice(drawings)(), scale=dice.uniform(0.7, 0.95))
 
 
+def seaside():
+    return [
+        (50, 1450, palm()), (130, 1330, palm()), (530, 1425, at(0, 0, parasol(MINT), scale=0.7)),
+        (1420, 1490, rock()), (1380, 1516, at(0, 0, rock(), scale=0.6)), (1180, 1500, at(0, 0, rock(), scale=0.7)),
+        (60, 1610, rock()), (226, 1802, at(0, 0, palm(), scale=0.8)), (296, 1808, at(0, 0, rock(), scale=0.6)),
+        (1070, 1590, miniature(0.55, props.boat("#5E8FB8", sail=False))),
+        (150, 1510, miniature(0.6, props.starfish("#FF9F8A"))), (210, 1452, miniature(0.5, props.scallop("#FFD9DE"))),
+        (700, 200, gull()), (760, 230, at(0, 0, gull(), scale=0.7)),
+    ]
+
+
 def town():
     places = sites()
-    props = [(x, y - SIGN_CLEARANCE, LANDMARKS[place]()) for place, (x, y) in places.items()]
-    props += [(x, y, at(0, 0, cottage(colour, storeys=storeys), scale=0.85)) for x, y, colour, storeys in COTTAGES]
-    props += greenery(places.values())
-    props += [(70, 1440, palm()), (150, 1350, palm()), (545, 1425, at(0, 0, parasol(MINT), scale=0.7)),
-              (1090, 1630, sailboat()), (520, 1720, sailboat(SKY)), (1330, 1760, at(0, 0, sailboat(MINT), scale=0.8)),
-              (1420, 1470, rock()), (1380, 1500, at(0, 0, rock(), scale=0.6)), (60, 1610, rock()),
-              (250, 1620, gull()), (310, 1660, gull()), (1200, 1560, gull()), (700, 200, gull())]
-    standing = (at(x, y, drawing) for x, y, drawing in sorted(props, key=lambda prop: prop[1]))
-    return svg(WIDTH, HEIGHT, horizon(), land(), roads(), standing)
+    backdrop = [(x, y, at(0, 0, cottage(colour, storeys=storeys), scale=0.85)) for x, y, colour, storeys in COTTAGES]
+    backdrop += [(x, y, garden(bloom)) for x, y, bloom in GARDENS]
+    backdrop += [*greenery(places.values()), *seaside()]
+    things = [(x, y, softened(drawing)) for x, y, drawing in backdrop]
+    things += [(x, y - SIGN_CLEARANCE, LANDMARKS[place]()) for place, (x, y) in places.items()]
+    things += [(x, y, figure(who, 0, 0, 92, expression, pose)) for who, x, y, expression, pose in PASSERS_BY]
+    standing = (at(x, y, drawing) for x, y, drawing in sorted(things, key=lambda thing: thing[1]))
+    return svg(WIDTH, HEIGHT, horizon(), softened(land(), roads()), standing)
 
 
 def signs():
@@ -139,4 +204,6 @@ def signs():
 
 def pictures():
     yield "town", town()
+    yield "boat", svg(128, 120, at(64, 108, softened(sailboat())))
+    yield "gull", svg(60, 28, at(30, 16, softened(gull())))
     yield from signs()

@@ -13,9 +13,9 @@ def start_button():
 
 
 def age_badge():
-    return svg(104, 124, rect(3, 8, 98, 114, INK, 20, opacity=0.2), rect(3, 3, 98, 114, PAPER, 20, line=3),
-               rect(11, 11, 82, 68, shaded("#62ADDF"), 13), text(52, 60, "12+", 38, WHITE, bold=True),
-               text(52, 105, "适龄提示", 21, bold=True))
+    return svg(120, 124, rect(3, 8, 114, 114, INK, 20, opacity=0.2), rect(3, 3, 114, 114, PAPER, 20, line=3),
+               rect(11, 11, 98, 64, shaded("#62ADDF"), 13), text(60, 58, "12+", 40, WHITE, bold=True),
+               text(60, 104, "适龄提示", 24, bold=True))
 
 
 def pictures():
@@ -23,4 +23,5 @@ def pictures():
     yield "age", age_badge()
     yield "track", svg(520, 36, rect(2, 2, 516, 32, PAPER, 16, line=3), rect(8, 8, 504, 20, "#EFE0C8", 10))
     yield "fill", svg(504, 20, rect(0, 0, 504, 20, shaded(ROSE), 10), stroke("M10 5.5H494", WHITE, 3, opacity=0.5))
+    yield "petal", svg(24, 24, path("M12 1Q24 10 12 23Q0 10 12 1Z", WHITE))
     yield "pencil", svg(80, 80, at(40, 40, pencil(), rotate=40, scale=0.95))

@@ -4,60 +4,62 @@ from art import *
 from art.cast import cat, figure
 from art.icons import pencil, story
 from art.landmarks import apartment, lighthouse
-from art.scenery import *
+from art.scenery import cottage, pine, sailboat, tree
+from art.story import props, weather
 
-HORIZON = 700
+HORIZON = 660
+MORNING = weather.DAY._replace(sky=("#68B4EC", "#A5D8F5", "#E2F2F4", "#FFE6C8"), cloud=(WHITE, "#F6E2EA"))
 
 
 def sky():
-    clouds = ((90, 520, 1.3), (660, 470, 1.1), (560, 130, 0.8), (110, 140, 0.9), (380, 660, 0.9))
-    return [
-        rect(0, 0, 750, HORIZON, linear((0, "#7CC3EE"), (0.55, "#C3E7F7"), (0.85, "#FFF0DC"), (1, "#FFDCC4"))),
-        glow(400, 660, 330, "#FFF6CF", 0.95),
-        [at(x, y, cloud(under="#FBE6E6"), scale=size, opacity=0.92) for x, y, size in clouds],
-        at(500, 540, gull()), at(556, 506, gull(), scale=0.7), at(220, 480, gull(), scale=0.8),
-    ]
+    banks = ((40, 640, 1.5), (720, 650, 1.3), (90, 470, 0.8), (670, 450, 0.95), (330, 70, 0.6))
+    return [weather.sky(MORNING, HORIZON, None, banks), glow(390, 620, 320, "#FFF6CF", 0.8),
+            weather.gulls((520, 500, 0.9), (570, 530, 0.6), (220, 470, 0.7))]
 
 
 def bay():
-    homes = ((30, 640, SKY, 2), (176, 700, BUTTER, 1), (44, 760, PEACH, 1), (130, 782, MINT, 1),
-             (216, 772, "#F58A8F", 1))
-    return [
-        rect(0, HORIZON, 750, 340, linear("#B4E6EA", "#6FC5E2", "#56ABD9")),
-        ellipse(400, 740, 150, 50, radial((0, "#FFF6CF", 0.8), (1, "#FFF6CF", 0))), ripples(0, 715, 750, 290, 60),
-        [[stroke(d, WHITE, 14, opacity=0.6), path(d, SAND)] for d in
-         ("M-10 720H250Q330 790 250 812T-10 850Z", "M760 740H560Q480 790 560 812T760 830Z")],
-        path("M-10 580Q140 570 220 690Q310 770 240 794T-10 826Z", shaded("#A9D78E"), line=2),
-        path("M760 716Q620 700 560 750Q510 784 570 796T760 812Z", shaded("#A9D78E"), line=2),
-        at(112, 690, apartment(), scale=0.44), at(200, 668, pine(), scale=0.4),
-        [at(x, y, cottage(colour, storeys=storeys), scale=0.46) for x, y, colour, storeys in homes],
-        at(630, 772, lighthouse(), scale=0.86), at(590, 910, sailboat(), scale=0.7),
-    ]
+    homes = ((24, 606, SKY, 2), (190, 664, BUTTER, 1), (40, 716, PEACH, 1), (122, 738, MINT, 1),
+             (204, 730, "#F58A8F", 1))
+    trees = ((56, 560, tree()), (176, 612, pine()), (248, 706, tree("#FFC3D2")), (84, 700, tree()), (716, 700, pine()))
+    return softened(
+        weather.headland(MORNING, 430, HORIZON, 300, 40), weather.sea(MORNING, HORIZON, 1000, 420),
+        [[stroke(d, "#B7EADF", 34, opacity=0.6), stroke(d, WHITE, 12, opacity=0.8), path(d, SAND)] for d in
+         ("M-10 690H250Q330 750 250 772T-10 810Z", "M760 710H560Q480 750 560 772T760 790Z")],
+        path("M-10 540Q140 530 220 650Q310 730 240 754T-10 786Z", shaded("#A9D78E"), line=2),
+        path("M760 676Q620 660 560 710Q510 744 570 756T760 772Z", shaded("#A9D78E"), line=2),
+        [at(x, y, drawing, scale=0.44) for x, y, drawing in trees], at(116, 650, apartment(), scale=0.44),
+        [at(x, y, cottage(colour, storeys=storeys), scale=0.44) for x, y, colour, storeys in homes],
+        at(620, 732, lighthouse(), scale=0.84), at(580, 846, sailboat(), scale=0.6),
+        at(130, 852, sailboat(SKY), scale=0.42, flip=True))
 
 
-def headland():
-    blooms = ((40, 1120, WHITE), (96, 1180, ROSE), (150, 1100, BUTTER), (620, 1130, WHITE), (690, 1190, BUTTER),
-              (60, 1270, BUTTER), (660, 1280, ROSE), (716, 1100, ROSE), (130, 1310, WHITE))
-    return [
-        path("M-10 990Q380 900 760 1000V1340H-10Z", linear("#C8E8A0", "#8FCB85"), line=3),
-        path("M300 1020Q250 1160 130 1340H620Q500 1160 450 1020Q375 996 300 1020Z", "#FBEBC8", opacity=0.9),
-        at(30, 1030, bush(bloom=ROSE), scale=1.9), at(720, 1040, bush(bloom=WHITE), scale=1.8),
-        [at(x, y, flower(colour), scale=1.9) for x, y, colour in blooms],
-        [at(x + 34, y + 22, tuft("#6FB070"), scale=1.4) for x, y, _ in blooms],
-    ]
+def lookout():
+    """The path ends at a fence above the bay, between banks of flowers."""
+    rails = "M-10 912Q375 850 760 912M-10 946Q375 884 760 946"
+    posts = (rect(x - 8, 864 + ((x - 375) / 385) ** 2 * 31, 16, 96, PAPER, 7, line=2.5) for x in range(15, 750, 90))
+    lane = "M290 976Q260 1150 110 1340H640Q500 1150 470 976Q380 956 290 976Z"
+    banks = ((20, 1040, 110, "#7DBE8A", "#B9B4F2"), (735, 1050, 105, LEAF, "#FFB3C6"),
+             (-10, 1250, 130, LEAF, WHITE), (770, 1260, 130, "#7DBE8A", BUTTER),
+             (50, 1400, 150, "#66AE80", "#FFB3C6"), (710, 1410, 150, "#66AE80", "#B9B4F2"))
+    return softened(
+        stroke(rails, INK, 13), stroke(rails, PAPER, 8), posts,
+        path("M-10 976Q375 906 760 976V1340H-10Z", linear("#CBE8A0", "#7FBF82"), line=2.5),
+        props.tufts(5, 90, 990, 1330, "#62A672"), stroke(lane, "#B5D48C", 14),
+        group(props.cobbles(950, "#EFDAB8"), clip_path=clip(path(lane))),
+        [at(x, y, props.bush(size, leaves, size, flowers)) for x, y, size, leaves, flowers in banks])
 
 
-def loose_page():
-    return [path("M-20 -26Q0 -32 22 -24Q16 0 22 26Q0 20 -22 26Q-14 0 -20 -26Z", WHITE, line=2.2),
-            stroke("M-9 -13h20M-8 -2h19M-9 9h12", MUTED, 2.2)]
+def bough():
+    sprays = ((770, 84, 90, 64), (690, 24, 130, 66), (570, -6, 80, 44))
+    return softened([at(x, y, props.foliage(across, down, "#FFC9D6", x, WHITE)) for x, y, across, down in sprays])
 
 
 def title():
-    pages = [at(x, y, loose_page(), rotate=angle, scale=size)
-             for x, y, angle, size in ((170, 900, -24, 1), (236, 600, 18, 0.8), (530, 630, 30, 0.7))]
-    return svg(750, 1334, sky(), bay(), headland(), pages,
-               figure("heroine", 365, 1060, 470, "smile", "wave", weight=180, outfit="summer"),
-               cat(530, 1066, 130, expression="smile"))
+    pages = [at(x, y, props.loose_page(), rotate=angle, scale=size)
+             for x, y, angle, size in ((196, 820, -24, 1), (270, 530, 18, 0.75), (520, 610, 30, 0.7))]
+    return svg(750, 1334, sky(), bay(), lookout(), bough(), pages,
+               figure("heroine", 365, 1026, 480, "cheer", "wave", weight=180, outfit="summer"),
+               cat(524, 1030, 130, expression="smile"))
 
 
 def logo():
