@@ -17,7 +17,7 @@ def apartment():
     windows = [window(x, y, 28, 36, arch=True, box=ROSE) for x in (-62, -14, 34) for y in (-158, -102)]
     return [
         shadow(8, 0, 140, 22), at(-108, -6, tree(), scale=0.9), rect(36, -240, 18, 36, "#D99883", line=LINE),
-        wall(170, 176, "#FFE3D3"), roof(-176, 196, 52, "#F58A8F"), circle(0, -202, 13, GLASS, line=LINE), windows,
+        wall(170, 176, "#FFEBD2"), roof(-176, 196, 52, "#EE8570"), circle(0, -202, 13, GLASS, line=LINE), windows,
         window(-66, -46, 32, 27), window(32, -46, 32, 27), door(0, 32, 50, MINT),
         at(104, 4, bush(bloom=WHITE), scale=0.8), cat(-50, 8, 40),
     ]

@@ -5,7 +5,7 @@
     head("ache", 60, 60, 120)
     cat(600, 1180, 130, pose="sleep")
 
-Keys: heroine, xiaoman, zhiyuan, popo, ache.
+Keys: heroine, xiaoman, zhiyuan, popo, ache, and duoduo, who is eight: draw her three quarters as tall.
 Expressions: normal, smile, sad, surprise, angry, shy; also cheer, wink, calm, effort, eager, strain.
 Poses: a name from POSES (stand, wave, cheer, hips, clasp, hold, think, point, startle, droop, fist, walk, run, sit)
 or a Pose of your own.
@@ -52,6 +52,8 @@ def head(key, x, y, size, expression="normal", weight=None, outfit="everyday", f
 
 
 def cat(x, y, height, pose="sit", expression="normal", flip=False):
-    """The cat on the ground at (x, y). `height` is his height when he sits; the other pose is "sleep"."""
+    """The cat at (x, y). `height` is his height when he sits; the other poses are "sleep" and "dangle"."""
+    if pose == "dangle":
+        return at(x, y, comma.dangling(), scale=height / comma.HEIGHT, flip=flip)
     drawing = comma.sleeping() if pose == "sleep" else comma.sitting(awake=expression != "smile")
     return at(x, y, ground_shadow(8, -2, 104, 14), drawing, scale=height / comma.HEIGHT, flip=flip)

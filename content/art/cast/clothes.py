@@ -163,6 +163,13 @@ def _swimsuit(b):
     return _seat(b, ROSE) + _top(b, ROSE, -8, stripes)
 
 
+def _raincoat(b):
+    penguin = at(-24, -100, oval(0, 0, 15, 18, NAVY, 2), oval(0, 4, 10, 12, "#FFFFFF"),
+                 both(oval(4, -2, 1.8, 1.8, NAVY)), patch("M-4,2H4L0,7Z", "#F29A4A"))
+    return (_skirt(b, BUTTER, 50) + _top(b, BUTTER, -20, line("M4,-160V10", 2.6), penguin,
+                                         _buttons(16, (-120, -88, -56), SKY)) + _round_collar())
+
+
 HEROINE = {
     "everyday": Outfit(_cardigan, ROSE, "#A5623F", cuff=tint(ROSE, 0.45)),
     "sport": Outfit(_sport_shirt, ROSE, MINT, trousers="#5F7FB0", shorts=True, piping="#FFFFFF",
@@ -176,4 +183,5 @@ HEROINE = {
 TRACKSUIT = Outfit(_tracksuit, MINT, "#FF9A6B", cuff="#4FA98C", trousers="#4FA98C", piping="#FFFFFF")
 WAISTCOAT = Outfit(_waistcoat, "#FFFDF8", "#6B4A38", cuff="#DCE4F2", trousers="#8A7563")
 APRON = Outfit(_apron, "#B79AC4", "#7A5560", cuff=CREAM)
+RAINCOAT = Outfit(_raincoat, BUTTER, "#F0674F", cuff=CREAM, socks="#F0674F")
 SAILOR = Outfit(_sailor, "#FFFDF8", "#C9784A", cuff="#5C8FC0", trousers=NAVY, shorts=True, hoops="#6C9FD0")

@@ -41,3 +41,14 @@ def sleeping():
     return (cloth(body, FUR, stripes) + cord("M92,-22Q84,-2 28,-9", 17, FUR[1]) + line("M40,-8L28,-9", 17, BIB)
             + at(-44, -46, _head(False), rotate=-10, scale=0.88) + oval(-70, -7, 16, 9, BIB, 3.2)
             + oval(-14, -7, 16, 9, BIB, 3.2))
+
+
+def dangling():
+    """Hung by his front claws, and looking over his shoulder as if he had meant it."""
+    body = "M-36,-150C-50,-100 -62,-50 -46,-24Q0,-4 46,-24C62,-50 50,-100 36,-150Z"
+    stripes = line("M-24,-98Q0,-88 24,-98M-30,-76Q0,-64 30,-76M-24,-54Q0,-44 24,-54", 7, STRIPE)
+    arm = (cord("M30,-116Q96,-140 80,-226", 22, FUR[0]) + oval(80, -232, 15, 14, BIB, 3.2)
+           + line("M75,-246v8M85,-246v8", 2))
+    leg = cord("M32,-40L46,0", 24, FUR[1]) + oval(48, 8, 15, 12, BIB, 3.2) + oval(48, 9, 6, 5, "#FFB3B8")
+    tail = cord("M0,-26C-6,20 10,44 30,40", 17, FUR[1]) + line("M20,39L30,40", 17, BIB)
+    return both(arm, leg) + cloth(body, FUR, stripes) + tail + at(0, -160, _head(True), rotate=8)

@@ -28,4 +28,5 @@ PEOPLE = {
                    wrinkles=True),
     "ache": Person(hair.tousled(), "#4A9BCB", {"everyday": clothes.SAILOR}, 104, lashes=False, lids=2, eye_size=0.97,
                    freckles=True),
+    "duoduo": Person(hair.pigtails(), "#8A5A44", {"everyday": clothes.RAINCOAT}, 135, eye_size=1.1),
 }

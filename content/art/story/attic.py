@@ -48,14 +48,21 @@ def _roof():
             rafter(1), rafter(1.3)]
 
 
-def _walls():
+def wallpaper():
     sprig = [stroke("M0 8 V-4 M0 4 l-5-4 M0 2 l5-4", "#BFD9B4", 2), circle(0, -7, 3.5, "#F9BFC0")]
-    paper = pattern(56, 72, rect(0, 0, 28, 72, WHITE, opacity=0.3), at(14, 18, sprig), at(42, 54, sprig))
+    return pattern(56, 72, rect(0, 0, 28, 72, WHITE, opacity=0.3), at(14, 18, sprig), at(42, 54, sprig))
+
+
+def polka_dots():
+    return pattern(26, 30, circle(6, 7, 2.4, WHITE), circle(19, 22, 2.4, WHITE))
+
+
+def _walls():
     side = [_receding((LEFT, 350), (LEFT, FLOOR), "#EFCFB4", line=2),
             _receding((LEFT, 660), (LEFT, FLOOR), darken(PANELLING, 0.13), line=2),
             [_receding((LEFT, y), (LEFT, y + 14), "#F1E2D0", line=2) for y in (650, FLOOR - 14)]]
     return [
-        polygon(GABLE, fade("#F9DCC2", "#FFF0DA")), polygon(GABLE, paper),
+        polygon(GABLE, fade("#F9DCC2", "#FFF0DA")), polygon(GABLE, wallpaper()),
         rect(LEFT, 660, RIGHT - LEFT, 130, shaded(PANELLING), line=2),
         (stroke(f"M{x} 664 V{FLOOR}", darken(PANELLING, 0.14), 2) for x in range(LEFT + 26, RIGHT, 26)),
         (rect(LEFT, y, RIGHT - LEFT, 14, PAPER, line=2) for y in (650, FLOOR - 14)),
@@ -74,7 +81,7 @@ def _rug():
             ellipse(375, 1010, 156, 59, stroke="#F7B4BC", stroke_width=4, stroke_dasharray="10 12")]
 
 
-def bay(light):
+def _bay(light):
     """What the window looks out on."""
     sun = (330, 330) if light.stars else (330, 440) if light.lamps else None
     return [sky(light, 500, sun, ((290, 446, 0.36), (452, 330, 0.42))), headland(light, 400, 500, 150, 34),
@@ -90,19 +97,23 @@ def _curtain(shut):
         outline = "M196 216 H373 Q377 420 369 668" + " q-22 12-44 0" * 4 + "Z"
     else:
         outline = "M196 216 H290 Q288 400 226 500 Q256 580 250 668 q-15 12-30 0 q-15 12-30 0 Q200 560 196 500Z"
-    dots = pattern(26, 30, circle(6, 7, 2.4, WHITE), circle(19, 22, 2.4, WHITE))
-    return [at(-6, 10, path(outline, SHADE, opacity=0.16)), path(outline, cloth), path(outline, dots, opacity=0.6),
-            path(outline, line=2.5), None if shut else rect(190, 492, 42, 14, shaded(BUTTER), 7, line=2),
+    return [at(-6, 10, path(outline, SHADE, opacity=0.16)), path(outline, cloth),
+            path(outline, polka_dots(), opacity=0.6), path(outline, line=2.5),
+            None if shut else rect(190, 492, 42, 14, shaded(BUTTER), 7, line=2),
             circle(184, 214, 10, shaded(BUTTER), line=2.5)]
+
+
+def valance():
+    outline = "M190 210 H560 V236" + " a18.5 15 0 0 1-37 0" * 10 + "Z"
+    return [at(0, 7, path(outline, SHADE, opacity=0.16)), path(outline, PAPER, line=2),
+            (circle(x + 0.5, 236, 4, CURTAIN) for x in range(208, 560, 37))]
 
 
 def window(shut=False):
     bars = "M375 240 V610 M235 390 H515"
-    valance = "M190 210 H560 V236" + " a18.5 15 0 0 1-37 0" * 10 + "Z"
     return [stroke(bars, INK, 11), stroke(WINDOW, INK, 23), stroke(bars, PAPER, 7), stroke(WINDOW, PAPER, 18),
             rect(222, 624, 306, 16, SHADE, opacity=0.16), rect(214, 606, 322, 20, PAPER, 6, line=2.5),
-            _both_sides(_curtain(shut)), at(0, 7, path(valance, SHADE, opacity=0.16)), path(valance, PAPER, line=2.5),
-            (circle(x + 0.5, 236, 4, CURTAIN) for x in range(208, 560, 37))]
+            _both_sides(_curtain(shut)), valance()]
 
 
 def _desk():
@@ -230,5 +241,5 @@ def room(light, moving_day=False):
         furniture += [_belongings(), _fairy_lights(lambda i: ellipse(0, 9, 6, 8.5, props.GAY[i], line=1.8))]
         shine = ([halo(*LAMP, 150, "#FFE49A", 0.7), _fairy_lights(props.bulb), vignette("#241E4A", "88")]
                  if light.lamps else [_sunshine(), vignette("#B0602E", "38")])
-    return group(lamplit(hour, lamps, shell), clipped(path(WINDOW, WHITE), bay(light)), lamplit(hour, lamps, furniture),
+    return group(lamplit(hour, lamps, shell), clipped(path(WINDOW, WHITE), _bay(light)), lamplit(hour, lamps, furniture),
                  shine)

@@ -2,7 +2,7 @@
 
 from . import props
 from .pen import *
-from .weather import DAY, gulls, headland, motes, sea, sky, sunbeams, under, vignette
+from .weather import DAY, gulls, headland, lamplit, motes, sea, sky, sunbeams, under, vignette
 
 FLOOR = 860
 
@@ -56,17 +56,19 @@ def bookshop(light):
                    rect(544, 856, 190, 126, "#466F6E", line=2, r=6), lettering(640, 912, 28, "看书免费", PAPER),
                    lettering(640, 952, 28, "叹气收费", BUTTER), rect(504, 802, 270, 24, lighten(WOOD, 0.2), line=3, r=6),
                    at(700, 802, props.desk_lamp()), at(586, 802, props.book_pile(4, 7), scale=0.9))
-    room = _indoor_light(light)
+    room, lamps = _indoor_light(light), ((680, 720, 520), (375, 130, 420))
     return group(
-        under(room, _shell("#F6E6C8", "#7FA8A0", "#C8935F"), _rug("#C9776B")), _view(light, path(arch, WHITE)),
-        under(room, stroke(arch, INK, 21), stroke(arch + " M375 280 V650 M255 410 H495 M255 530 H495", "#F3E3C3", 11),
-              rect(236, 648, 278, 22, WOOD, line=2.5, r=5), at(440, 648, props.cat(True), scale=0.8),
-              at(296, 648, props.potted_plant(), scale=0.6), at(-14, 900, _bookcase(236, 1)),
-              at(528, 900, _bookcase(236, 50)),
-              at(375, 200, props.signboard("拾页书店", 236, NAVY, PAPER, 42)), stroke(rails, INK, 14),
-              stroke(rails, WOOD, 9),
-              counter, at(50, 1050, props.book_pile(6, 3)), at(30, 130, props.foliage(80, 44, seed=3)),
-              at(720, 130, props.foliage(80, 44, seed=6))),
+        lamplit(room, lamps, _shell("#F6E6C8", "#7FA8A0", "#C8935F"), _rug("#C9776B")),
+        _view(light, path(arch, WHITE)),
+        lamplit(room, lamps, stroke(arch, INK, 21),
+                stroke(arch + " M375 280 V650 M255 410 H495 M255 530 H495", "#F3E3C3", 11),
+                rect(236, 648, 278, 22, WOOD, line=2.5, r=5), at(440, 648, props.cat(True), scale=0.8),
+                at(296, 648, props.potted_plant(), scale=0.6), at(-14, 900, _bookcase(236, 1)),
+                at(528, 900, _bookcase(236, 50)),
+                at(375, 200, props.signboard("拾页书店", 236, NAVY, PAPER, 42)), stroke(rails, INK, 14),
+                stroke(rails, WOOD, 9),
+                counter, at(50, 1050, props.book_pile(6, 3)), at(30, 130, props.foliage(80, 44, seed=3)),
+                at(720, 130, props.foliage(80, 44, seed=6))),
         props.strung((0, 96), (750, 96), 22, 13, props.bulb),
         halo(700, 720, 250) if light.lamps else sunbeams(380, 340, (-8, 8, 22)), motes(5, 24), vignette(strength="66"))
 
@@ -104,9 +106,6 @@ def canteen(light=DAY):
                    rect(-10, 708, 770, 32, lighten(WOOD, 0.35), line=3, r=6), at(86, 710, _steamers(3)),
                    (at(210, 708 - i * 14, bowl()) for i in range(3)), at(680, 710, props.cat(), flip=True, scale=0.9),
                    at(570, 708, bowl(ROSE), props.steam(0, -44, 0.7)))
-    stool = group(ground_shadow(0, 0, 70), stroke("M-30-110 L-42 0 M30-110 L42 0 M-36-44 H36", INK, 14),
-                 stroke("M-30-110 L-42 0 M30-110 L42 0 M-36-44 H36", DARK_WOOD, 9),
-                  rect(-56, -136, 112, 32, shaded("#E8786F"), line=3, r=16))
     room = _indoor_light(light)
     return group(
         under(room, _shell("#FFF0D2", "#E6C79A", "#CFA070")), garden,
@@ -115,7 +114,7 @@ def canteen(light=DAY):
               rect(20, 208, 346, 12, DARK_WOOD, line=2.5, r=5), menu, rect(170, 530, 220, 14, WOOD, line=2.5, r=3),
               (at(204 + i * 52, 530, _jar(colour), scale=0.9)
                for i, colour in enumerate((BUTTER, "#F2A07B", "#B9D98F", BUTTER))),
-              counter, (at(x, 1010, stool) for x in (90, 290, 470, 666)),
+              counter, (at(x, 1010, props.stool()) for x in (90, 290, 470, 666)),
               at(375, 128, props.signboard("桂花食堂", 270, "#B8553F", "#FFE9A3", 46))),
         (group(halo(x, 140, 150, BUTTER, 0.6), at(x, 84, props.lantern(word=letter), scale=1.1))
          for x, letter in ((130, "桂"), (620, "花"))),

@@ -4,7 +4,7 @@ from random import Random
 
 from . import props
 from .pen import *
-from .weather import STORM, gulls, headland, motes, sea, sky, sunbeams, under, vignette
+from .weather import STORM, gulls, headland, lamplit, motes, sea, sky, sunbeams, under, vignette
 
 
 def _lamplight(light, *places):
@@ -45,7 +45,7 @@ def apartment(light):
                   _roof(-10, 396, 160, 262, BRICK),
                  at(46, 310, props.window(84, 130, light.lamps, SKY)), at(232, 310, props.window(84, 130, False, SKY)),
                  rect(-10, 486, 380, 28, fade(INK + "44", INK + "00")), balcony,
-                 at(170, 566, props.signboard("海风公寓", 232, "#6FA8D2", PAPER, 42)), at(130, 884, _door(MINT)),
+                 at(132, 580, props.signboard("海风公寓", 180, "#6FA8D2", PAPER, 36)), at(130, 884, _door(MINT)),
                  at(250, 676, props.window(80, 104, light.lamps)))
     wall = group(rect(360, 790, 400, 96, shaded("#EADBC8"), line=3),
                  _brickwork(((420, 822), (560, 836), (670, 816)), "#D8C3AA"),
@@ -60,7 +60,8 @@ def apartment(light):
         under(light, at(716, 526, props.lighthouse(0), scale=0.13), at(480, 612, props.boat(), scale=0.3), slope,
               props.cobbles(880, "#E9D3B4"), rect(0, 880, WIDTH, 50, fade(INK + "33", INK + "00")), wall, house,
               props.strung((370, 440), (665, 560), 34, 6, props.pennant), at(668, 940, props.street_lamp(light.lamps)),
-              at(362, 300, props.foliage(46, 84, seed=8, flowers="#FF9DB8")), at(570, 778, props.cat(), scale=0.85),
+              [at(x, 268, props.ivy(length, x)) for x, length in ((340, 96), (366, 132), (200, 60))],
+              at(356, 264, props.foliage(48, 26, seed=8, flowers="#FF9DB8")), at(570, 778, props.cat(), scale=0.85),
               at(330, 912, props.bush(70, seed=2, flowers="#B9B4F2")),
               at(26, 920, props.potted_plant(flowers=BUTTER)), at(740, 1010, props.bush(84, seed=6, flowers=ROSE))),
         _lamplight(light, (668, 580, 130), (88, 375, 110), (290, 728, 110), (130, 738, 70)), vignette())
@@ -259,6 +260,8 @@ def theatre(light):
     return group(
         sky(light, 660, (500, 560), ((150, 290, 0.8), (680, 270, 0.6))), sea(light, 660, 860, 500),
         under(light, path("M0 740 Q200 760 375 820 Q560 750 750 740 V860 H0Z", "#6FAE8B"), town),
-        under(light._replace(tint=lighten(light.tint, 0.55)), stage), lanterns,
-        props.strung((90, 440), (660, 440), 56, 11, props.bulb), ellipse(375, 1010, 330, 120, "#FFF3C4", opacity=0.22),
+        lamplit(light, ((375, 420, 520), (375, 940, 520)), stage), lanterns,
+        props.strung((90, 440), (660, 440), 56, 11, props.bulb),
+        blurred(12, ellipse(375, 1000, 300, 100, "#FFF3C4", opacity=0.3),
+                path("M340 450 H410 L660 1000 H90Z", fade("#FFF3C433", "#FFF3C411"))),
         motes(8, 22, BUTTER, 420, 950), vignette("#1D2652", "77"))

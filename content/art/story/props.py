@@ -342,3 +342,9 @@ def ivy(length, seed=1):
     return group(stroke(f"M0 0 V{length}", "#4F9C6B", 2),
                  (at(0, y, leaf, rotate=dice.uniform(25, 60) * (1 if i % 2 else -1), flip=i % 2 == 0,
                      scale=1.1 - 0.4 * y / length) for i, y in enumerate(range(0, length + 1, 12))))
+
+
+def stool():
+    legs = "M-30-110 L-42 0 M30-110 L42 0 M-36-44 H36"
+    return group(ground_shadow(0, 0, 70), stroke(legs, INK, 13), stroke(legs, DARK_WOOD, 9),
+                 rect(-56, -136, 112, 32, shaded("#E8786F"), line=2.2, r=16))

@@ -33,10 +33,10 @@ ROADS = (
 COTTAGES = (
     (100, 800, PEACH, 2), (105, 950, SKY, 1), (850, 490, "#F58A8F", 1), (730, 450, BUTTER, 1), (1400, 860, PEACH, 2),
     (1330, 720, LILAC, 1), (1090, 1110, "#F58A8F", 2), (1215, 1075, BUTTER, 1), (1400, 1110, MINT, 1),
-    (790, 1330, SKY, 1), (190, 1160, "#F58A8F", 1), (910, 950, MINT, 1),
+    (820, 1320, SKY, 1), (190, 1160, "#F58A8F", 1), (910, 950, MINT, 1),
 )
 # Gardens as (x, y, what flowers there), and the people who are out and about.
-GARDENS = ((110, 700, "#C3A9EE"), (1400, 1030, BUTTER), (770, 1230, "#FF9DB8"), (1070, 1225, WHITE))
+GARDENS = ((440, 1150, "#C3A9EE"), (1160, 1200, BUTTER), (700, 1250, "#FF9DB8"))
 PASSERS_BY = (("xiaoman", 410, 708, "cheer", "run"), ("ache", 1330, 950, "normal", "walk"),
               ("popo", 880, 738, "smile", "wave"), ("zhiyuan", 890, 1112, "calm", "think"))
 
@@ -69,11 +69,13 @@ def terrace(x, y, across, down, height):
     """A grassy shelf on a face of rock, whose top is centred on (x, y)."""
     face = f"M{x - across} {y}l-10 {height}a{across + 10} {down} 0 0 0 {2 * across + 20} 0l-10 {-height}Z"
     rim = [(x + across * math.cos(turn), y + down * math.sin(turn)) for turn in (i * math.pi / 22 for i in range(23))]
-    cracks = "".join(f"M{a:.0f} {b + 14 + i % 3 * 5:.0f}v{height * 0.45:.0f}" for i, (a, b) in enumerate(rim[1:-1]))
+    boulders = (ellipse(a + row * 12, b + height * (0.3 + row * 0.48), across / 15 + i % 3 * 3, height * 0.27,
+                        shaded(("#DCD2CC", "#C9BDBA", "#E6DAC8")[(i + row) % 3]), line=1.5)
+                for row in (1, 0) for i, (a, b) in enumerate(rim))
     return [shadow(x + 14, y + height + 12, across * 1.16, down * 1.14),
-            path(face, linear("#E8CBA4", "#C9A383", to=(1, 0)), line=2), stroke(cracks, "#AE8768", 2.5),
+            path(face, "#AFA09E"), group(boulders, clip_path=clip(path(face))), path(face, line=2),
             [circle(a, b - 2, 13, "#9CCF82") for a, b in rim[1:-1]],
-            ellipse(x, y - 3, across, down, linear("#D9EFAC", "#B4DC90"), stroke="#9CCF82", stroke_width=4)]
+            ellipse(x, y - 3, across, down, linear("#B4DC94", "#D3ECA5", "#B4DC90"))]
 
 
 def river():
@@ -84,7 +86,9 @@ def river():
                        + [(x + width / 2 + extra, y) for x, y, width in reversed(course)], fill)
 
     inland = clip(path(COAST + "V0H-40Z"))
-    fall = [terrace(600, 316, 96, 26, 48), path("M580 316Q600 308 620 316L626 392H574Z", linear("#9BDDE8", WHITE)),
+    fall = [terrace(600, 316, 96, 26, 48),
+            path("M590 296H606Q622 320 622 340L626 392H574L578 340Q578 316 590 296Z", linear("#8FD6EA", WHITE)),
+            at(596, 306, bush()), at(540, 316, pine(), scale=0.7), at(660, 318, pine(), scale=0.6),
             stroke("M590 330v40M602 340v44M613 328v34", WHITE, 3)]
     return [group(water(7, "#C9B98E"), ellipse(600, 408, 84, 36, "#C9B98E"), clip_path=inland),
             water(0, linear((0, "#8FD6EA"), (0.9, "#86D2E6"), (1, "#86D2E6", 0))),
@@ -131,7 +135,8 @@ def roads():
 
 def garden(bloom):
     rows = ([stroke(f"M-54 {y}H54", "#B98E66", 11),
-             [[circle(x, y - 5, 8, "#74B877", line=1.4), props.blossom(x, y - 8, 3.2, bloom)] for x in range(-48, 49, 16)]]
+             [[circle(x, y - 5, 8, "#74B877", line=1.4), props.blossom(x, y - 8, 3.2, bloom)]
+              for x in range(-48, 49, 16)]]
             for y in (-46, -29, -12))
     fence = [icons.outlined("M-68 -2H68", PAPER, 3, 1.4),
              [rect(x - 3, -10, 6, 19, PAPER, 3, line=1.4) for x in range(-64, 65, 16)]]

@@ -6,7 +6,8 @@ from art.story.pen import picture
 
 
 def pictures():
-    for moment in (moments.window_opened, moments.lamps_on_the_pier, moments.fireworks):
+    for moment in (moments.window_opened, moments.lamps_on_the_pier, moments.ovation, moments.fireworks):
         yield moment.__name__, picture(moment())
-    for keepsake in (moments.notebook, moments.letter, moments.tangyuan, moments.painting, moments.new_book):
+    for keepsake in (moments.cat_on_the_curtain, moments.notebook, moments.letter, moments.tangyuan, moments.painting,
+                     moments.new_book):
         yield keepsake.__name__, svg(moments.KEEPSAKE, moments.KEEPSAKE, keepsake())

@@ -5,8 +5,10 @@ from art.cast import PEOPLE, POSES, Pose, cat, figure
 from art.cast.pen import line, oval, patch, shape
 from art.cast.puppet import HEIGHT
 from art.cast.rig import SCALE
+from art.story import props
 
 WIDTH, TALL = 520, 780
+SEAT = 520
 
 USUAL = {"normal": Pose(tilt=-2), "smile": "wave", "sad": "droop", "surprise": "startle",
          "angry": "hips", "shy": "hold"}
@@ -39,11 +41,18 @@ def letter():
 HELD = {("zhiyuan", "normal"): book, ("zhiyuan", "smile"): book, ("ache", "normal"): letter}
 
 
+def stool():
+    """It lifts the cat clear of the dialogue box."""
+    return at(WIDTH / 2, TALL - 6, props.stool(), scale=(TALL - SEAT) / 130)
+
+
 def pictures():
-    for key in PEOPLE:
+    for key in OWN:
         for mood, pose in {**USUAL, **OWN[key]}.items():
             held = HELD[key, mood]() if (key, mood) in HELD else ""
             drawing = figure(key, WIDTH / 2, TALL - 4, HEIGHT * SCALE, mood, pose, shadow=False, holding=held)
             yield f"{key}_{mood}", svg(WIDTH, TALL, drawing)
+    yield "duoduo_smile", svg(WIDTH, TALL, figure("duoduo", WIDTH / 2, TALL - 70, HEIGHT * SCALE * 0.76, "cheer",
+                                                  "cheer", shadow=False))
     for mood in ("normal", "smile"):
-        yield f"cat_{mood}", svg(WIDTH, TALL, cat(WIDTH / 2 - 10, TALL - 30, 400, expression=mood))
+        yield f"cat_{mood}", svg(WIDTH, TALL, stool(), cat(WIDTH / 2, SEAT, 290, expression=mood))

@@ -2,7 +2,7 @@
 
 import json
 
-from art.cast import PEOPLE, motions, rig
+from art.cast import motions, rig
 
 # The heroine has one for each stretch of the main line, at about the weight that its conditions take her to.
 HEROINE = {
@@ -12,6 +12,7 @@ HEROINE = {
     "heroine_140": (140, "everyday"),
     "heroine_festival": (140, "festival"),
 }
+FRIENDS = ("xiaoman", "zhiyuan", "popo", "ache")
 
 
 def model(folder, key, weight=None, outfit="everyday"):
@@ -27,6 +28,5 @@ def model(folder, key, weight=None, outfit="everyday"):
 def pictures():
     for folder, look in HEROINE.items():
         yield from model(folder, "heroine", *look)
-    for key in PEOPLE:
-        if key != "heroine":
-            yield from model(key, key)
+    for key in FRIENDS:
+        yield from model(key, key)
