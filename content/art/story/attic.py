@@ -197,7 +197,7 @@ def _belongings():
         (at(x, y, _note(colour), rotate=turn) for x, y, colour, turn in notes),
         at(474, 608, props.potted_plant(SKY, "#FFB3C6"), scale=0.5), at(134, 666, _typewriter(), scale=0.95),
         at(LAMP[0], 662, props.desk_lamp(), scale=0.95), at(440, 690, props.mug(ROSE), scale=0.8),
-        at(330, 690, props.book_pile(2, 5), scale=0.6), at(606, 778, props.cat(asleep=True)),
+        at(330, 690, props.book_pile(2, 5), scale=0.6),
         at(214, 880, ground_shadow(0, 0, 76), props.book_pile(3, 8), scale=0.7), at(506, 880, _slipper(), rotate=10, scale=0.85),
         at(530, 902, _slipper(), rotate=16, scale=0.85),
     ]
@@ -224,7 +224,7 @@ def _sunshine():
             halo(375, 430, 300, "#FFFBE6", 0.1)]
 
 
-def room(light, moving_day=False):
+def room(light, moving_day=False, cat_asleep=False):
     """Shut and full of boxes on the day she comes, and lived in afterwards."""
     lived_in = not moving_day
     hour = light._replace(tint=lighten(light.tint, 0.08))
@@ -238,7 +238,8 @@ def room(light, moving_day=False):
                          path("M368 810 H382 L470 1250 H370Z", "#FFE9A3", opacity=0.45)),
                  halo(375, 440, 260, "#FFD9A0", 0.45), motes(3, 18), vignette("#3A2A44", "BB")]
     else:
-        furniture += [_belongings(), _fairy_lights(lambda i: ellipse(0, 9, 6, 8.5, props.GAY[i], line=1.8))]
+        furniture += [_belongings(), at(606, 778, props.cat(asleep=True)) if cat_asleep else None,
+                      _fairy_lights(lambda i: ellipse(0, 9, 6, 8.5, props.GAY[i], line=1.8))]
         shine = ([halo(*LAMP, 150, "#FFE49A", 0.7), _fairy_lights(props.bulb), vignette("#241E4A", "88")]
                  if light.lamps else [_sunshine(), vignette("#B0602E", "38")])
     return group(lamplit(hour, lamps, shell), clipped(path(WINDOW, WHITE), _bay(light)), lamplit(hour, lamps, furniture),

@@ -82,13 +82,13 @@ def ovation():
     dice = Random(3)
     audience = [at(x, y + dice.uniform(-16, 16), tinted(tint, _townsperson(dice, dice.choice((1, 2, 2)))), scale=scale,
                    flip=dice.random() < 0.5)
-                for y, scale, tint in ((1030, 0.8, "#E6CCD2"), (1170, 1.05, "#A89CC4"), (1340, 1.3, "#7C78AE"))
+                for y, scale, tint in ((990, 0.75, "#F2DCD8"), (1130, 1, "#B4A6C8"), (1310, 1.3, "#7C78AE"))
                 for x in range(dice.randrange(40), 820, int(150 * scale))]
     confetti = (at(dice.uniform(0, WIDTH), dice.uniform(200, 950), rect(-4, -8, 8, 16, dice.choice(props.GAY), 2),
                    rotate=dice.uniform(0, 180)) for _ in range(70))
     book = at(-4, -70, miniature(0.26, _cover()), rotate=8)
     return group(softened(outdoors.theatre(NIGHT)), confetti,
-                 cast.figure("heroine", 375, 930, 440, "smile", "point", weight=140, outfit="festival", holding=book),
+                 cast.figure("heroine", 375, 884, 410, "smile", "point", weight=140, outfit="festival", holding=book),
                  audience)
 
 

@@ -45,7 +45,7 @@ def apartment(light):
                   _roof(-10, 396, 160, 262, BRICK),
                  at(46, 310, props.window(84, 130, light.lamps, SKY)), at(232, 310, props.window(84, 130, False, SKY)),
                  rect(-10, 486, 380, 28, fade(INK + "44", INK + "00")), balcony,
-                 at(132, 580, props.signboard("海风公寓", 180, "#6FA8D2", PAPER, 36)), at(130, 884, _door(MINT)),
+                 at(166, 580, props.signboard("海风公寓", 180, "#6FA8D2", PAPER, 36)), at(130, 884, _door(MINT)),
                  at(250, 676, props.window(80, 104, light.lamps)))
     wall = group(rect(360, 790, 400, 96, shaded("#EADBC8"), line=3),
                  _brickwork(((420, 822), (560, 836), (670, 816)), "#D8C3AA"),

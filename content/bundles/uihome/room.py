@@ -13,7 +13,7 @@ HOURS = {"day": (DAY, "cheer", "wave", "everyday"), "night": (NIGHT, "normal", "
 
 def pictures():
     for hour, (light, expression, pose, outfit) in HOURS.items():
-        yield f"main_home_{hour}", picture(softened(attic.room(light)))
+        yield f"main_home_{hour}", picture(softened(attic.room(light, cat_asleep=True)))
         for row in table_rows("CfgWeightImg"):
             yield f"heroine_{hour}_{row['ID']}", svg(
                 360, 512, figure("heroine", 180, 496, 480, expression, pose, weight=row["NeedLevel"], outfit=outfit))

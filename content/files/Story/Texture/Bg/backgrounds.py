@@ -13,7 +13,7 @@ def scenery(drawing):
 def pictures():
     yield "apartment_day", scenery(outdoors.apartment(DAY))
     yield "attic_shut", scenery(attic.room(DUSK, moving_day=True))
-    yield "attic_night", scenery(attic.room(NIGHT))
+    yield "attic_night", scenery(attic.room(NIGHT, cat_asleep=True))
     yield "attic_day", scenery(attic.room(DAY))
     yield "beach_dawn", scenery(outdoors.beach(DAWN))
     yield "bookshop_day", scenery(indoors.bookshop(DAY))
