@@ -19,10 +19,10 @@ EXERCISES = [
     (sports.walk, looped(8), 0.8, places.promenade),
     (sports.stretch, there_and_back(-0.25), 0.25, places.morning_park),
     (sports.jog, looped(6), 0.36, places.beach),
-    (sports.skip, looped(6), 0.5, places.playground),
+    (sports.skip, looped(6), 0.5, places.square),
     (sports.yoga, there_and_back(0), 0.4, places.sunset),
     (sports.cycle, looped(6), 0.1, places.coast_road),
-    (sports.swim, looped(8), 0.6, places.bay),
+    (sports.swim, looped(8), 0.6, places.cove),
     (sports.box, looped(6), 0.25, places.backyard),
 ]
 FIGURE_SCALE = 0.74
