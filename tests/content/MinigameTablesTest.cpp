@@ -26,6 +26,7 @@ TEST_F(MinigameTables, EveryFightHasWholeEnemiesAndEveryWorkAnItem) {
         where.Row<CfgMainlineType>(fight.ID);
         where.Sprite("uibattle", fight.NpcImg);
         where.Sprite("uibattle", fight.NpcIcon);
+        where.Sprite("uibattle", fight.NpcImg + "_stage");
         const auto talents = where.Numbers(fight.TargetType, ';');
         const auto health = where.Numbers(fight.TargetHP, ';');
         const auto lines = engine::Split(engine::Trim(fight.TargetDesc, ";"), ';');

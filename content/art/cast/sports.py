@@ -35,6 +35,15 @@ def _stride(phase, reach, kick):
     return reach * _swing(phase) + kick / 5, 6 + kick * max(0, _swing(phase + 0.32))
 
 
+def _striding(pose, expression):
+    """Her shorts get a seat of their own, since crossed thighs alone would taper to a point."""
+    puppet = _heroine(pose)
+    hip = puppet.build.hip - 12
+    seat = shape(f"M{-hip},-10H{hip}Q{hip + 2},50 {hip - 26},54H{26 - hip}Q{-hip - 2},50 {-hip},-10Z",
+                 puppet.outfit.trousers)
+    return puppet.placed("hips", seat) + puppet.draw(expression)
+
+
 def _with_hips_at(pose, x, y):
     return pose._replace(sway=x, lift=_heroine(pose).position("hips")[1] - y)
 
@@ -52,7 +61,7 @@ def walk(phase):
                        lean=2, tilt=2 * _swing(phase) - 2)
     note = at(176, -500 - 30 * phase, line("M8,0V-38q14,4 18,18", 6, ROSE), oval(-2, 2, 12, 9, ROSE),
               rotate=12 * _swing(phase))
-    return _ground() + _heroine(pose).draw("normal") + note
+    return _ground() + _striding(pose, "cheer") + note
 
 
 def stretch(phase):
@@ -70,7 +79,7 @@ def jog(phase):
     arm, lift = 44 * _swing(phase), 22 * abs(_swing(phase))
     pose = _in_profile((-arm - 16, 88), (arm + 12, 88), _stride(phase, 38, 88), _stride(phase + 0.5, 38, 88),
                        lean=8, tilt=-6, lift=lift)
-    return _ground(lift) + _speed_lines(phase) + _heroine(pose).draw("effort")
+    return _ground(lift) + _speed_lines(phase) + _striding(pose, "effort")
 
 
 def skip(phase):

@@ -20,10 +20,16 @@ def card(talent):
     )
 
 
-def slot():
-    return svg(136, 168,
-               rect(2, 2, 132, 164, "#F3E2C8", r=16, stroke="#D3BC9A", stroke_width=3, stroke_dasharray="9 8"),
-               stroke("M52 84H84M68 68V100", "#DCC7A6", 7))
+def slot(number):
+    return svg(136, 168, rect(3, 3, 130, 162, PAPER, r=16, fill_opacity=0.8, stroke=WHITE, stroke_width=3.5,
+                              stroke_dasharray="9 9"),
+               circle(68, 84, 30, WHITE), text(68, 98, str(number), 40, "#8C7662", bold=True))
+
+
+def bookcase():
+    return svg(120, 120, rect(2, 2, 116, 116, shaded(WOOD), r=20, line=3),
+               rect(11, 11, 98, 98, "#F6E2C0", r=12, line=2),
+               rect(12, 12, 96, 22, linear((0, INK, 0.2), (1, INK, 0)), r=11), border=40)
 
 
 def auto_switch(is_on):
@@ -83,7 +89,9 @@ def pictures():
     for talent, name in TALENT_ICONS.items():
         yield name, svg(64, 64, at(32, 32, talent_badge(talent), scale=0.52))
         yield f"zdxt_frame_13-{talent - 5}", card(talent)
-    yield "slot", slot()
+    for number in range(1, 6):
+        yield f"slot_{number}", slot(number)
+    yield "bookcase", bookcase()
     yield "zdxt_frame_08", auto_switch(False)
     yield "zdxt_frame_08-1", auto_switch(True)
     yield "speech", svg(112, 112, rect(4, 9, 104, 102, INK, r=30, opacity=0.2),

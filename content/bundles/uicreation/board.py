@@ -1,10 +1,19 @@
 """The mat that shapes are laid on, and the tabs of the parts list."""
 
 from art import *
+from art import works
 from art.bricks import CELL
 
 MARGIN = 22.5
 COLUMNS, ROWS = 19, 15
+
+
+def doodles(width, height):
+    """Printed in the mat's corners, which the shapes leave free."""
+    motifs = ((works.sailboat, 76, height - 74, -8), (works.fish, 156, height - 54, 10),
+              (works.cat_face, width - 76, height - 70, 10), (works.smiling_star, width - 74, 84, 14),
+              (works.umbrella, 76, 86, -16))
+    return group((at(x, y, draw(), rotate=turn, scale=1.25) for draw, x, y, turn in motifs), opacity=0.3)
 
 
 def mat():
@@ -12,19 +21,23 @@ def mat():
     width, height = COLUMNS * CELL + 2 * MARGIN, ROWS * CELL + 2 * MARGIN
     ruling = [f"M{MARGIN + i * CELL} {MARGIN}v{ROWS * CELL}" for i in range(COLUMNS + 1)]
     ruling += [f"M{MARGIN} {MARGIN + j * CELL}h{COLUMNS * CELL}" for j in range(ROWS + 1)]
-    tape = rect(-40, -13, 80, 26, BUTTER, r=3, opacity=0.9, line=2)
+    tape = [rect(-40, -13, 80, 26, "#FFC2CF", r=3, line=2), [circle(x, 0, 3.5, WHITE) for x in range(-27, 28, 18)]]
     return svg(750, 610, at(
         20, 20, rect(0, 10, width, height, INK, r=26, opacity=0.25),
-        rect(0, 0, width, height, radial("#D4F0E2", "#A9DCC6", radius=0.75), r=26, line=4),
-        stroke("".join(ruling), WHITE, 1.5, opacity=0.6),
+        rect(0, 0, width, height, shaded(MINT), r=26, line=4),
+        rect(MARGIN - 6, MARGIN - 6, COLUMNS * CELL + 12, ROWS * CELL + 12, radial("#F2FBF2", "#BFE8D4", radius=0.75),
+             r=14),
+        rect(8, 8, width - 16, height - 16, r=20, stroke=WHITE, stroke_width=2.2, stroke_dasharray="8 8", opacity=0.8),
+        stroke("".join(ruling), MINT, 1.3, opacity=0.45), doodles(width, height),
         at(16, 16, tape, rotate=-42), at(width - 16, 16, tape, rotate=42),
     ))
 
 
 def socket():
-    """Light, because the game tints it dark green."""
-    return svg(CELL, CELL, rect(0, 0, CELL, CELL, "#C4C4C4"), rect(1.2, 1.2, CELL - 2.4, CELL - 2.4, WHITE, r=5),
-               circle(CELL / 2, CELL / 2, 9, "#CFCFCF"), scale=2)
+    """White is as light as it gets, because the game tints it dark green; so it lets the mat shine through."""
+    return svg(CELL, CELL, rect(0, 0, CELL, CELL, WHITE, opacity=0.5),
+               rect(1.2, 1.2, CELL - 2.4, CELL - 2.4, r=6, stroke=WHITE, stroke_width=1.6, opacity=0.7),
+               circle(CELL / 2, CELL / 2, 8.5, WHITE, opacity=0.4), scale=2)
 
 
 def tab(fill, **edge):

@@ -8,7 +8,7 @@ from random import Random
 from art.cast import cat, figure
 from art.story import props
 from art.story.pen import *
-from art.story.weather import DAWN, DAY, DUSK, gulls, headland, motes, sea, sky, sunbeams, under, vignette
+from art.story.weather import DAWN, DAY, DUSK, gulls, headland, motes, sea, sky, sunbeams, under
 
 HORIZON = 590
 CLOUDS = ((90, 470, 0.75), (640, 130, 1.1), (120, 150, 0.8), (690, 400, 0.6), (330, 410, 0.45))
@@ -86,7 +86,7 @@ def promenade():
             railing(754), at(218, 704, props.life_ring(), scale=0.8), at(84, 826, props.street_lamp()),
             props.strung((84, 450), (-120, 400), 40, 5, props.pennant),
             at(640, 850, props.bench(), scale=0.86), cat(632, 804, 104, "sleep"),
-            at(150, 812, props.potted_plant(flowers=ROSE), scale=0.75), planters, vignette()]
+            at(150, 812, props.potted_plant(flowers=ROSE), scale=0.75), planters]
 
 
 def morning_park():
@@ -95,15 +95,14 @@ def morning_park():
     return [bay(DAWN, (250, 540), 740), lawn(710), patch_of_earth(), at(730, 790, props.tree(seed=7), scale=1.05),
             at(20, 800, props.tree(BLOSSOM, 3, PAPER), scale=1.1), at(170, 770, props.bush(54, seed=2, flowers=PAPER)),
             friend("popo", 622, "cheer", flip=True), cat(110, 880, 110), near_bushes(BUTTER),
-            sunbeams(250, 520, (-50, -22, 10)), petals, motes(2, 16), vignette()]
+            sunbeams(250, 520, (-50, -22, 10)), petals, motes(2, 16)]
 
 
 def beach():
     footprints = (ellipse(20 + i * 44, 884 + i % 2 * 18, 12, 5.5, "#E2BC86") for i in range(6))
     return [bay(DAY, (560, 300), 760), cape(70, flip=True), at(560, 640, props.boat(BRICK), scale=0.3), sands(),
             footprints, at(770, 830, props.palm(), flip=True, scale=0.95), friend("xiaoman", 630, "fist", flip=True),
-            at(50, 830, props.parasol(), rotate=8, scale=0.72), at(126, 846, props.sandcastle(), scale=0.72),
-            vignette()]
+            at(50, 830, props.parasol(), rotate=8, scale=0.72), at(126, 846, props.sandcastle(), scale=0.72)]
 
 
 def square():
@@ -117,7 +116,7 @@ def square():
             props.cobbles(770, "#E9D3B4"), rect(-5, 762, 760, 14, PAPER, line=2.2), hopscotch,
             [at(x, 800, props.street_lamp()) for x in (40, 710)],
             props.strung((40, 400), (710, 400), 44, 15, props.pennant), friend("ache", 616, "wave", y=830),
-            cat(130, 826, 100), near_bushes(ROSE), vignette()]
+            cat(130, 826, 100), near_bushes(ROSE)]
 
 
 def sunset():
@@ -130,7 +129,7 @@ def sunset():
                   at(-6, 850, props.palm(), scale=0.98), at(700, 780, props.rock(), scale=0.9),
                   at(626, 786, props.rock(), scale=0.4)),
             cat(630, 880, 120, "sleep"), candle(150, 840), candle(110, 872), candle(560, 820),
-            motes(5, 18, BUTTER, 520, 1100), vignette(strength="55")]
+            motes(5, 18, BUTTER, 520, 1100)]
 
 
 def coast_road():
@@ -142,7 +141,7 @@ def coast_road():
             at(112, 796, sign), rect(-5, 800, 760, 190, fade("#E2CFC4", "#CDB8B4")),
             [rect(x, 916, 90, 11, PAPER, r=5) for x in range(-20, WIDTH, 160)],
             [rect(-5, y, 760, 13, "#F6EBDA", line=2) for y in (794, 984)],
-            props.tufts(4, 70, 1030, 1330, "#62A672"), near_bushes("#B9B4F2"), vignette()]
+            props.tufts(4, 70, 1030, 1330, "#62A672"), near_bushes("#B9B4F2")]
 
 
 def cove():
@@ -155,18 +154,19 @@ def cove():
 
     floats = (ellipse(x, 690 + 4 * (i % 2), 15, 9, (ROSE, WHITE)[i % 2], line=1.8)
               for i, x in enumerate(range(0, 780, 34)))
+    ring = group(props.life_ring(), transform="scale(1.7 .62)")
     weeds = ((20, 240, "#57B9A4"), (56, 170, "#7DD3B0"), (96, 110, "#57B9A4"), (660, 120, "#F7A8B8"),
              (696, 190, "#7DD3B0"), (732, 260, "#57B9A4"))
     return [bay(DAY, (600, 320), HEIGHT), cape(80, flip=True), at(640, 640, props.boat(), scale=0.36),
             rect(0, 860, WIDTH, 474, fade("#4FB0D600", "#4FB0D6CC", "#3C8FC4")),
-            sunbeams(420, 800, (-34, -10, 16, 42), "#E4FFFA"), floats,
+            [path(f"M{x} 900 h50 l-90 434 h-90Z", fade("#E4FFFA00", "#E4FFFA33", "#E4FFFA00"))
+             for x in range(110, 900, 190)], floats,
             path("M0 1270 Q200 1240 400 1296 T750 1270 V1334 H0Z", "#C9DDC4"), [weed(*each) for each in weeds],
             fish(70, 980, BUTTER), fish(126, 1020, BUTTER), fish(670, 960, "#FFB3C6"), fish(700, 1020, "#FFB3C6"),
             [circle(x, y, r, WHITE, fill_opacity=0.2, stroke=WHITE, stroke_width=2, opacity=0.7)
              for x, y, r in ((40, 1060, 9), (58, 1030, 5), (640, 1100, 7), (620, 930, 5), (720, 930, 10))],
-            cat(640, 780, 96), clipped(rect(560, 748, 160, 70), at(640, 760, group(
-                props.life_ring(), transform="scale(1.7 .62)"))),
-            stroke("M566 786 q36 12 74 8 t76-8", WHITE, 4, opacity=0.8), vignette("#24466A")]
+            at(640, 760, ring, cat(0, 20, 96), clipped(rect(-80, 0, 160, 40), ring),
+               stroke("M-74 26 q36 12 74 8 t76-8", WHITE, 4, opacity=0.8))]
 
 
 def backyard():
@@ -182,4 +182,4 @@ def backyard():
     return [bay(DAY, (620, 300), 740), lawn(720), at(740, 770, props.tree(seed=5, flowers=BUTTER), scale=1.05),
             props.strung((140, 470), (700, 520), 36, 5, laundry), picket_fence(770), house, patch_of_earth(),
             friend("zhiyuan", 116, "hold", y=836), at(664, 812, props.bush(60, seed=4, flowers=ROSE)),
-            near_bushes(PAPER), vignette()]
+            near_bushes(PAPER)]

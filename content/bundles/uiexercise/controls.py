@@ -47,9 +47,10 @@ def pictures():
     yield "gauge_fill", svg(48, 31, rect(0, 0, 48, 31, linear(WHITE, "#EFE6E6"), 15.5), border=(16, 0, 16, 0))
     yield "timer_track", svg(32, 19, rect(0, 0, 32, 19, "#EBDCC2", 9.5), border=(10, 0, 10, 0))
     yield "lane", svg(690, 176, rect(4, 10, 682, 164, INK, 50, opacity=0.14),
-                      rect(4, 4, 682, 164, PAPER, 50, line=3.5, fill_opacity=0.86))
+                      rect(4, 4, 682, 164, PAPER, 50, line=3.5, fill_opacity=0.95))
     yield "cursor", svg(56, 44, path("M8 6H48L28 36Z", shaded(BUTTER), line=3.5))
     yield "combo", svg(170, 170, star(85, 85, 80, shaded(ROSE), points=12, inner=0.84, line=3.5))
     yield "pad", svg(580, 400, ellipse(290, 200, 284, 194, WHITE, fill_opacity=0.36, stroke=WHITE, stroke_width=4,
                                        stroke_dasharray="2 14"))
-    yield "locked", svg(300, 230, rect(2, 2, 296, 226, INK, 20, opacity=0.5), at(150, 115, lock()))
+    yield "locked", svg(300, 230, rect(3, 3, 294, 224, PAPER, 19, opacity=0.55),
+                        circle(150, 115, 58, WHITE, opacity=0.85), at(150, 115, lock()))

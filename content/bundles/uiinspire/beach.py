@@ -2,19 +2,12 @@
 
 import random
 
-from art import *
-from art import scenery
+from art.cast import Pose, figure
+from art.story import props
+from art.story.pen import *
+from art.story.weather import DAY, gulls, headland, sea, sky
 
-
-def starfish(colour):
-    return [star(0, 0, 24, INK, inner=0.45, stroke=INK, stroke_width=12),
-            star(0, 0, 24, colour, inner=0.45, stroke=colour, stroke_width=7),
-            [at(0, 0, circle(0, -13, 2, PAPER), rotate=72 * i) for i in range(5)]]
-
-
-def scallop(colour):
-    return [path("M0 20L-24 -4Q-22 -24 0 -24T24 -4Z", shaded(colour), line=2.5),
-            stroke("M0 18V-22M0 18L-13 -19M0 18L13 -19", darken(colour), 2)]
+HORIZON = 176
 
 
 def crab():
@@ -25,21 +18,32 @@ def crab():
             stroke("M-7 0Q0 7 7 0", INK, 2.5)]
 
 
-def pictures():
+def beach():
     dice = random.Random(11)
-    shore = "M0 318Q100 296 200 320T400 322T600 312T800 326"
-    yield "crab", svg(110, 76, at(55, 43, crab()))
-    yield "beach", svg(
-        750, 1334,
-        rect(0, 0, 750, 220, linear("#A9DBF5", "#EAF7F8")), glow(600, 120, 170, "#FFF6D0"),
-        at(110, 178, scenery.cloud(), scale=0.8), at(560, 160, scenery.cloud(), scale=0.6),
-        at(300, 150, scenery.gull(), scale=0.8), at(360, 130, scenery.gull(), scale=0.55),
-        rect(0, 200, 750, 1134, linear("#F3D8A6", (0.2, "#FCE9C0"), "#F8DCA8")),
-        path(f"{shore}V200H0Z", "#E8CB98", transform="translate(0 22)"),
-        path(f"{shore}V200H0Z", linear(SEA, "#A5E6DE")), stroke(shore, WHITE, 13),
-        scenery.ripples(0, 208, 750, 86, 24, seed=5), at(170, 244, scenery.sailboat(), scale=0.6),
-        [circle(dice.uniform(0, 750), dice.uniform(360, 1334), dice.uniform(1, 3), "#E3BC8B") for _ in range(320)],
-        at(700, 1290, starfish(PEACH), rotate=20), at(236, 1296, scallop("#FFC9D6"), rotate=-24, scale=0.8),
-        at(560, 1306, scallop(PAPER), rotate=30, scale=0.7),
-        at(30, 1300, starfish(LILAC), rotate=-10, scale=0.7),
+    tide = "M-10 290Q100 268 200 292T400 294T600 284T800 298"
+    paw_prints = (at(250 + i * 46, 1300 - i * 3 + i % 2 * 16, ellipse(0, 0, 7, 6, "#E6C28F"),
+                     [circle(9, y, 2.6, "#E6C28F") for y in (-6, 0, 6)]) for i in range(7))
+    return picture(
+        sky(DAY, HORIZON, None, ((110, 166, 0.55), (560, 150, 0.45))), headland(DAY, 540, HORIZON, 240, 30),
+        sea(DAY, HORIZON, 320),
+        at(170, 222, props.boat(), scale=0.32), gulls((250, 156, 0.7), (480, 200, 0.6)),
+        path(f"{tide}V1334H-10Z", fade("#FCE9C0", "#F6D6A0")), stroke(tide, "#E6C697", 60, opacity=0.55),
+        stroke(tide, "#B7EADF", 26), at(0, 10, stroke(tide, WHITE, 11)),
+        [circle(dice.uniform(0, WIDTH), dice.uniform(340, HEIGHT), dice.uniform(1, 3), "#E3BC8B") for _ in range(320)],
+        paw_prints, at(610, 1296, props.starfish(PEACH), rotate=20, scale=0.8),
+        at(200, 1306, props.scallop("#FFC9D6"), rotate=-24, scale=0.7),
     )
+
+
+def digger():
+    """She looks over the far edge of the pit."""
+    pose = Pose((14, -118), (78, 62), tilt=-5)
+    return svg(200, 190, figure("heroine", 100, 276, 270, "smile", pose, weight=172, outfit="summer", shadow=False))
+
+
+def pictures():
+    yield "crab", svg(110, 76, at(55, 43, crab()))
+    yield "beach", beach()
+    yield "digger", digger()
+    yield "sandcastle", svg(200, 170, at(100, 154, props.sandcastle()))
+    yield "parasol", svg(260, 250, ground_shadow(120, 232, 100), at(104, 236, props.parasol(), rotate=7, scale=0.72))

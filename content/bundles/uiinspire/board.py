@@ -3,18 +3,18 @@
 import random
 
 from art import *
+from art import works
 from art.bricks import CELL, PARTS, brick
-
-PITCH = 94
+from art.story import props
 
 
 def cover(colour, ornament):
     grains = [circle(x, y, 1.8, darken(colour, 0.14)) for x, y in ((20, 24), (68, 18), (74, 62), (17, 64), (58, 72))]
     # The corners are filled in, so that no buried part shows between two covers.
-    return svg(94, 94, rect(0, 0, 94, 94, "#B98B5E"), rect(2, 3, 90, 89, darken(colour, 0.2), r=15),
-               rect(2, 2, 90, 82, shaded(colour), r=15),
-               rect(2, 2, 90, 90, r=15, stroke="#A9794C", stroke_width=2.2),
-               stroke("M11 22Q12 12 24 10", WHITE, 3.5, opacity=0.7),
+    return svg(94, 94, rect(0, 0, 94, 94, "#D2A673"), rect(2, 3, 90, 89, darken(colour, 0.16), r=18),
+               rect(2, 2, 90, 82, shaded(colour), r=18),
+               rect(2, 2, 90, 90, r=18, stroke="#B98B5E", stroke_width=2),
+               stroke("M11 24Q12 12 26 10", WHITE, 3.5, opacity=0.7),
                grains, at(47, 44, ornament))
 
 
@@ -22,20 +22,30 @@ def shell(colour):
     return stroke("M0 14L-16 -3Q-15 -16 0 -16Q15 -16 16 -3ZM0 14V-15M0 14L-9 -13M0 14L9 -13", colour, 2.6)
 
 
-def pit():
-    """A wooden frame around wet sand, with a hollow for each of the 7 by 7 cells."""
+def tide_pool():
+    """Water has seeped in under the sand. What lives in it has no corners, so none of it passes for a part."""
     chance = random.Random(7)
-    hollows = [rect(36 + i * PITCH, 36 + j * PITCH, 84, 84, "#A87B55", r=16, opacity=0.4)
-               for i in range(7) for j in range(7)]
-    grit = [circle(chance.uniform(36, 684), chance.uniform(36, 684), chance.uniform(1, 2.6), "#E3BC8B", opacity=0.5)
-            for _ in range(260)]
+    glints = [stroke(f"M{chance.uniform(30, 640):.0f} {chance.uniform(40, 690):.0f}q14 -10 28 0t28 0", WHITE, 3,
+                     opacity=0.35) for _ in range(34)]
+    pebbles = [ellipse(chance.uniform(36, 684), chance.uniform(36, 684), size * 1.4, size, "#4FA9B8", opacity=0.3)
+               for size in (chance.uniform(3, 9) for _ in range(50))]
+    life = [at(190, 520, works.fish(), scale=1.5, rotate=-12), at(270, 570, works.fish(), rotate=-6),
+            at(520, 190, works.fish(), scale=1.3, flip=True), at(560, 590, props.starfish(PEACH), scale=1.7, rotate=16),
+            at(140, 150, props.scallop("#FFC9D6"), scale=1.5, rotate=-20), at(370, 350, works.whale(), scale=2.4)]
+    return [rect(27, 27, 666, 666, radial("#58B9CE", "#7FD3D3", "#C4EEDC", radius=0.74), r=18), pebbles,
+            group(life, opacity=0.75), glints, rect(27, 27, 666, 40, linear((0, INK, 0.3), (1, INK, 0)), r=18),
+            rect(27, 27, 666, 666, r=18, line=3)]
+
+
+def pit():
+    """A wooden frame around the 7 by 7 cells."""
     bolts = [circle(x, y, 6, BUTTER, line=2) for x in (21, 699) for y in (21, 699)]
     return svg(720, 736, rect(4, 16, 712, 718, INK, r=34, opacity=0.22),
                rect(3, 10, 714, 716, darken(WOOD, 0.3), r=32, line=4),
                rect(3, 3, 714, 714, shaded(WOOD), r=32, line=4),
                stroke("M70 14H300M420 16H640M120 705H380M470 703H620M14 120V330M706 300V560", darken(WOOD), 2,
                       opacity=0.6),
-               rect(27, 27, 666, 666, linear("#B0825A", "#C79A6B"), r=18, line=3), hollows, grit, bolts)
+               tide_pool(), bolts)
 
 
 def bucket():

@@ -51,7 +51,8 @@ def kitchen():
 
 
 def fruit_bowl():
-    fruit = [emoji(character, x, y, 54) for character, x, y in (("🍊", -30, -46), ("🍐", 32, -52), ("🍎", 2, -50))]
+    fruit = [circle(x, y, 22, shaded(colour), line=2.6) for colour, x, y in
+             (("#FFAE57", -30, -44), (LEAF, 32, -46), ("#F7786F", 2, -52))]
     return [shadow(0, -2, 60, 8), fruit, path("M-62-36H62Q56 0 22 0H-22Q-56 0-62-36Z", shaded(SKY), line=2.6),
             stroke("M-44-22H44", WHITE, 4, stroke_dasharray="1 12")]
 
@@ -69,10 +70,32 @@ def counter():
 
 
 def fridge():
-    return svg(160, 160, rect(4, 8, 152, 150, INK, 34, opacity=0.15),
-               rect(3, 3, 154, 150, shaded(MINT), 34, line=LINE),
-               rect(17, 17, 126, 122, "#EAF7FB", 22, line=2.4), stroke("M11 44Q11 11 44 10", WHITE, 3.5, opacity=0.7),
+    return svg(160, 160, rect(4, 8, 152, 150, INK, 26, opacity=0.15),
+               rect(3, 3, 154, 150, shaded(MINT), 26, line=LINE),
+               rect(17, 17, 126, 122, "#EAF7FB", 4, line=2.4), stroke("M10 44Q9 9 44 9", WHITE, 3.5, opacity=0.7),
                border=56)
+
+
+def water_bottle(cap):
+    return [path("M-9-104H9V-90Q24-82 24-64V-8Q24 0 16 0H-16Q-24 0-24-8V-64Q-24-82-9-90Z", "#D5EEF8", line=2.4),
+            rect(-24, -54, 48, 28, WHITE, line=2), path("M0-49Q-12-32 0-32T0-49Z", SKY),
+            rect(-12, -115, 24, 14, cap, 4, line=2.4), stroke("M-15-62Q-15-74-8-78", WHITE, 4)]
+
+
+def ice_cubes():
+    return [at(x, y, rect(-17, -17, 34, 34, "#DDF3FC", 8, stroke=darken(SKY), stroke_width=2.4),
+               stroke("M-9 0V-8H0", WHITE, 4), rotate=turn) for x, y, turn in ((-19, -18, 0), (20, -18, 0), (0, -52, 8))]
+
+
+def fridge_inside():
+    """A glass shelf under each row of food. Only a tall display shows the third."""
+    glass = [[rect(0, y + 12, 690, 40, linear((0, SKY, 0.3), (1, SKY, 0))),
+              rect(-5, y, 700, 13, linear(WHITE, "#BFE2F2"), stroke=darken(SKY), stroke_width=2.2)]
+             for y in (266, 532, 798)]
+    frost = [sparkle(40 + i * 173 % 620, 40 + i * 131 % 860, 7 + i % 3 * 3) for i in range(22)]
+    return svg(690, 940, rect(0, 0, 690, 940, linear("#E4F4FA", "#CDE8F4")), glow(345, 0, 330, "#FFFBE6", 0.9), frost,
+               at(630, 532, water_bottle(ROSE)), at(574, 532, water_bottle(MINT), scale=0.85), at(78, 532, ice_cubes()),
+               at(66, 798, water_bottle(BUTTER)), glass)
 
 
 def bare_plate():
@@ -90,6 +113,7 @@ def pictures():
     yield "kitchen", kitchen()
     yield "counter", counter()
     yield "fridge", fridge()
+    yield "fridge_inside", fridge_inside()
     yield "bare_plate", bare_plate()
     yield "plate", svg(150, 44, shadow(75, 32, 72, 10), ellipse(75, 20, 66, 16, WHITE, line=2.4),
                        ellipse(75, 19, 44, 9, stroke=SKY, stroke_width=2))

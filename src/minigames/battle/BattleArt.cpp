@@ -7,6 +7,8 @@ namespace BattleArt {
 
 SpritePtr GetSprite(std::string_view name) { return ResMgr::GetSprite(kBundle, name); }
 
+SpritePtr GetStage(std::string_view npcImg) { return GetSprite(fmt::format("{}_stage", npcImg)); }
+
 void ShowTalent(Image& image, int talentId) {
     constexpr std::pair<int, const char*> icons[] = {{TalentId::Gushi, "zdxt_frame_06"},
                                                      {TalentId::Wenbi, "zdxt_frame_05"},

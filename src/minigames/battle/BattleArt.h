@@ -11,6 +11,9 @@ inline constexpr const char* kBundle = "uibattle";
 
 SpritePtr GetSprite(std::string_view name);
 
+// The backdrop that goes with an enemy's picture.
+SpritePtr GetStage(std::string_view npcImg);
+
 // A talent that has no icon leaves the image as it is.
 void ShowTalent(Image& image, int talentId);
 

@@ -65,6 +65,10 @@ void UIBattle::OnOpen(const Args& args) {
     RefreshView(0);
     const auto* fight = Module<ModuleBattle>().GetCfgFightItem();
     BattleArt::ShowTalents(*talentGridView, fight ? fight->NpcTalent : "");
+    if (fight) {
+        GetComponent<Image>("ImgNpc")->SetSprite(BattleArt::GetSprite(fight->NpcIcon));
+        GetComponent<Image>("BG")->SetSprite(BattleArt::GetStage(fight->NpcImg));
+    }
     PlaceButtons();
     Module<ModuleSound>().PlaySound(SoundId::Battle);
 }

@@ -172,6 +172,7 @@ void UIBattleStart::ResetNpc() {
     }
     if (const auto* fight = Module<ModuleBattle>().GetCfgFightItem()) {
         imgNpc->SetSprite(BattleArt::GetSprite(fight->NpcImg));
+        GetComponent<Image>("BG")->SetSprite(BattleArt::GetStage(fight->NpcImg));
     }
 }
 
@@ -248,6 +249,7 @@ void UIBattleStart::Hit(int slot) {
     GOShouji->SetActive(true);
     Tween::Sequence(this).Shake(bubble, kImpactSeconds, kShakeStrength);
     imgNpc->GetNode()->GetComponent<Animator>()->Play("Flinch");
+    GetComponent<Animator>("Heroine")->Play("Strike");
     Module<ModuleSound>().PlaySound(SoundId::Inspire_destroy);
 
     StartTimer("shoujiani", kImpactSeconds, [this, slot] {

@@ -5,6 +5,7 @@ from art.cast import bust, cat
 from art.landmarks import lighthouse
 from art.phone import framed
 from art.scenery import cloud, cottage, gull, ripples, sailboat
+from art.story import props, weather
 
 SUNLIGHT = "#FFF6C8"
 
@@ -20,10 +21,10 @@ def headland(scale):
     ]
 
 
-def bay(width, height, sky):
+def bay(width, height):
     horizon, sun = height * 0.6, width * 0.36
     return [
-        rect(0, 0, width, horizon + 1, linear(*sky)),
+        rect(0, 0, width, horizon + 1, linear("#9FD3F2", "#DDF1FA", "#FFF1DC")),
         glow(sun, horizon - 16, 150, SUNLIGHT), circle(sun, horizon - 12, 38, SUNLIGHT),
         at(width * 0.14, height * 0.26, cloud(), scale=0.7), at(width * 0.58, height * 0.19, cloud(), scale=0.5),
         at(width * 0.42, height * 0.27, gull()), at(width * 0.5, height * 0.36, gull(), scale=0.7),
@@ -43,8 +44,18 @@ def beach(width, height):
     ]
 
 
-def view(width, height, *sky):
-    return [bay(width, height, sky), beach(width, height)]
+def roofs_at_dusk():
+    """The view from the heroine's window."""
+    light = weather.DUSK
+    houses = ((30, 226, 0.6), (110, 250, 0.65), (200, 282, 0.7), (50, 300, 0.9), (300, 318, 0.75), (160, 338, 1))
+    return [
+        weather.sky(light, 200, (440, 176), ((120, 110, 0.55), (620, 100, 0.7))),
+        weather.headland(light, 540, 200, 220, 36), weather.sea(light, 200, 345, 440),
+        weather.gulls((320, 100, 0.8), (370, 130, 0.55)),
+        weather.under(light, at(650, 186, props.lighthouse(0), scale=0.11), at(540, 236, props.boat(), scale=0.26),
+                      path("M0 196Q200 220 400 345H0Z", linear("#A9D69A", "#7DBE8A")), props.village(houses, lit=True)),
+        props.strung((-10, -6), (724, -6), 22, 14, props.bulb),
+    ]
 
 
 def empty_list():
@@ -57,6 +68,6 @@ def empty_list():
 def pictures():
     backdrop = rect(0, 0, 104, 104, linear("#FFE9EE", "#FFC9D6"))
     yield "phone_head_player", framed(104, 104, 26, backdrop, bust("heroine", 52, 52, 104, "smile"), scale=2)
-    yield "phone_post_photo", framed(480, 300, 18, view(480, 300, "#9FD3F2", "#DDF1FA", "#FFF1DC"))
-    yield "phone_feed_cover", framed(714, 340, 26, view(714, 340, "#C9B6EA", "#FFC2CE", "#FFE2B0"))
+    yield "phone_post_photo", framed(480, 300, 18, bay(480, 300), beach(480, 300))
+    yield "phone_feed_cover", framed(714, 340, 26, roofs_at_dusk())
     yield "phone_empty", empty_list()
