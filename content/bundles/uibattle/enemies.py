@@ -92,7 +92,7 @@ def quilt():
              shaded(PAPER), line=LINE),
         at(250, 396, path("M-92 -42Q0 -58 92 -42Q78 0 92 42Q0 58 -92 42Q-78 0 -92 -42Z", shaded(WHITE), line=LINE),
            text(0, 14, "五分钟", 40, "#8A6FC0", bold=True), rotate=-6),
-        text(96, 130, "Z", 56, PAPER, True, outline=INK), text(56, 82, "z", 44, PAPER, True, outline=INK),
+        text(440, 130, "Z", 56, PAPER, True, outline=INK), text(470, 76, "z", 44, PAPER, True, outline=INK),
     ]
 
 
@@ -173,7 +173,7 @@ def doubt():
            stroke("M6 -48L-8 -18L10 2L-6 26L2 54", pale, 4), rotate=-7),
         ellipse(198, 378, 27, 20, "#A59EDD", **edge), ellipse(302, 368, 27, 20, "#A59EDD", **edge),
         [sparkle(x, y, r, pale) for x, y, r in ((168, 440, 9), (340, 436, 11), (350, 116, 7), (134, 250, 7))],
-        text(62, 210, "?", 76, pale, True, outline=deep), text(444, 310, "?", 60, pale, True, outline=deep),
+        text(436, 170, "?", 76, pale, True, outline=deep), text(444, 310, "?", 60, pale, True, outline=deep),
     ]
 
 

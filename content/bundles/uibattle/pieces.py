@@ -8,15 +8,15 @@ TALENT_ICONS = {5: "zdxt_frame_06", 6: "zdxt_frame_05", 7: "zdxt_frame_04", 8: "
 
 
 def card(talent):
-    """The score lies top right, which is the side that shows when cards overlap in the hand."""
+    """The talent and the score lie top right, which is the side that shows when cards overlap in the hand."""
     colour = TALENT_COLOURS[talent]
     window = rect(13, 12, 150, 150, radial(WHITE, lighten(colour, 0.6), radius=0.75), r=13)
     beams = [at(88, 96, path("M0 0L-14 -130H14Z", WHITE, opacity=0.45), rotate=30 * i) for i in range(12)]
     return svg(
         176, 216, rect(5, 9, 168, 206, INK, r=20, opacity=0.22), rect(3, 2, 170, 208, shaded(colour), r=20, line=3.5),
         group(window, beams, clip_path=clip(window)), rect(9, 168, 158, 34, PAPER, r=12),
-        path("M173 22Q173 2 153 2H96V24Q96 42 114 42H173Z", shaded(darken(colour, 0.42)), line=3),
-        at(28, 27, talent_badge(talent), scale=0.33),
+        path("M173 22Q173 2 153 2H96V42H173Z", shaded(darken(colour, 0.42)), line=3),
+        at(88, 23, talent_badge(talent), scale=0.36),
     )
 
 

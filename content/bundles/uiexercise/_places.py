@@ -24,10 +24,10 @@ def bay(light, sun, shore):
 
 def cape(x, flip=False):
     """The lighthouse and its few houses, far across the water."""
-    return at(x, HORIZON + 26, path("M-150 6 Q-130-22-90-26 H160 V8Z", "#CDB2A0"),
-              path("M-116-18 Q-70-66 20-62 Q100-76 160-56 V-12 Q20 2-116-18Z", fade("#B5DCA0", "#7FBC92")),
+    return at(x, HORIZON + 26, path("M-150 6 Q-130-22-90-26 H240 V8Z", "#CDB2A0"),
+              path("M-116-18 Q-70-66 20-62 Q100-76 240-56 V-12 Q20 2-116-18Z", fade("#B5DCA0", "#7FBC92")),
               at(-10, -50, props.lighthouse(0), scale=0.22), props.village(((46, -46, 0.36), (88, -36, 0.42))),
-              stroke("M-156 8 q30 6 60 1 t70 1 t70 0 t110 0", WHITE, 4, opacity=0.8), flip=flip)
+              stroke("M-156 8 q30 6 60 1 t70 1 t70 0 t190 0", WHITE, 4, opacity=0.8), flip=flip)
 
 
 def friend(key, x, pose, flip=False, y=812):
@@ -81,7 +81,8 @@ def sands():
 def promenade():
     planters = (at(x, 1400, props.potted_plant(pot, flowers), scale=1.9)
                 for x, pot, flowers in ((24, SKY, ROSE), (730, BRICK, BUTTER)))
-    return [bay(DAY, None, 780), cape(650), at(170, 648, props.boat(), scale=0.36), props.boards(764, "#EDC694"),
+    return [bay(DAY, None, 780), cape(150, flip=True), at(620, 648, props.boat(), scale=0.36),
+            props.boards(764, "#F3D0A0"),
             rect(0, 764, WIDTH, 40, fade(INK + "33", INK + "00")), rect(-5, 752, 760, 16, "#F3E3C8", line=2.2),
             railing(754), at(218, 704, props.life_ring(), scale=0.8), at(84, 826, props.street_lamp()),
             props.strung((84, 450), (-120, 400), 40, 5, props.pennant),
@@ -134,11 +135,11 @@ def sunset():
 
 def coast_road():
     sign = group(rect(-5, -170, 10, 170, WOOD, line=2.2), at(0, -160, props.signboard("环岛路", 124, SKY, PAPER, 28)))
-    return [bay(DAY, (150, 330), 780), cape(640), at(230, 636, props.boat(BRICK, False), scale=0.34),
+    return [bay(DAY, (600, 330), 780), cape(110, flip=True), at(620, 646, props.boat(BRICK, False), scale=0.34),
             path("M0 742 Q375 716 750 742 V1334 H0Z", fade("#C4E39C", "#7FBF82")), railing(772),
             [at(x, 796, props.bush(50, seed=x, flowers=bloom))
              for x, bloom in ((30, "#B9B4F2"), (190, PAPER), (560, BUTTER), (650, ROSE), (735, PAPER))],
-            at(112, 796, sign), rect(-5, 800, 760, 190, fade("#E2CFC4", "#CDB8B4")),
+            at(104, 826, sign, scale=0.9), rect(-5, 800, 760, 190, fade("#E2CFC4", "#CDB8B4")),
             [rect(x, 916, 90, 11, PAPER, r=5) for x in range(-20, WIDTH, 160)],
             [rect(-5, y, 760, 13, "#F6EBDA", line=2) for y in (794, 984)],
             props.tufts(4, 70, 1030, 1330, "#62A672"), near_bushes("#B9B4F2")]
