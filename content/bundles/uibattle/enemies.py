@@ -1,6 +1,7 @@
 """The five things that the heroine fights. Each is drawn on a square of 500, standing near its bottom."""
 
 from art import *
+from art.cast import figure
 
 LINE = 5
 BLUSH = "#FF9DB0"
@@ -147,33 +148,33 @@ def deadline():
     ]
 
 
+def inked(*parts):
+    """The parts in shades of violet ink, by how light they are."""
+    grey = tag("feColorMatrix", type="saturate", values=0)
+    shades = {"R": ".1 .17 .36 .55 .84", "G": ".08 .14 .33 .51 .81", "B": ".24 .36 .64 .82 1"}
+    ramps = [tag(f"feFunc{channel}", type="table", tableValues=steps) for channel, steps in shades.items()]
+    return group(parts, filter=define("filter", grey, tag("feComponentTransfer", ramps),
+                                      color_interpolation_filters="sRGB"))
+
+
 def doubt():
-    """The heroine's own outline, in spilt ink."""
+    """The heroine herself, rising from spilt ink with the book that was mocked."""
     ink, deep, pale = "#6A63AC", "#3F3A7A", "#CFC8FF"
-    edge = {"stroke": "#2B2655", "stroke_width": LINE}
+    edge = {"stroke": "#2B2655", "stroke_width": 4}
+    puddle = ("M150 430Q146 392 166 372Q176 404 204 408Q226 384 246 410Q290 416 300 392Q322 408 338 366Q360 396 352 430"
+              "Q438 432 432 454Q420 480 330 470Q250 490 170 470Q90 478 72 456Q60 432 150 430Z")
+    drops = ((104, 380, 1), (396, 372, 1.2), (74, 310, 0.7), (420, 300, 0.6))
     return [
-        glow(250, 250, 250, pale, 0.7),
-        path("M190 290Q150 380 124 428Q60 432 72 456Q90 478 170 470Q250 490 330 470Q420 480 432 454Q438 432 376 428"
-             "Q350 380 310 290Z", linear(ink, deep), **edge),
-        stroke("M250 74Q238 26 276 22Q300 24 288 46", "#2B2655", 17),
-        stroke("M250 74Q238 26 276 22Q300 24 288 46", ink, 8),
-        path("M250 62Q384 62 388 200Q396 270 372 300Q340 322 310 300H190"
-             "Q160 322 128 300Q104 270 112 200Q116 62 250 62Z",
-             linear(lighten(ink, 0.12), deep), **edge),
-        path("M148 212Q176 190 190 150Q210 184 246 186Q250 166 262 146Q296 196 352 208"
-             "Q358 312 250 314Q142 312 148 212Z",
-             linear("#9A93D6", "#B4ADE8"), **edge),
-        stroke("M158 132Q186 92 236 88", pale, 8, opacity=0.5),
-        [[glow(x, 242, 44, WHITE, 0.6), ellipse(x, 242, 19, 24, "#FFFBE6"), ellipse(x, 247, 10, 13, deep),
-          circle(x - 4, 241, 4, WHITE)] for x in (202, 298)],
-        stroke("M180 216Q202 214 220 202M320 216Q298 214 280 202M234 288Q250 276 266 288", "#2B2655", 5),
-        path("M314 266Q300 292 314 296T314 266Z", "#CDEFFF"),
-        at(332, 158, rect(-28, -6, 48, 12, BUTTER, **edge), path("M20 -6L34 0L20 6Z", SAND, **edge), rotate=38),
-        at(250, 376, rect(-46, -50, 92, 106, shaded("#8C84C9"), r=8, **edge),
-           stroke("M6 -48L-8 -18L10 2L-6 26L2 54", pale, 4), rotate=-7),
-        ellipse(198, 378, 27, 20, "#A59EDD", **edge), ellipse(302, 368, 27, 20, "#A59EDD", **edge),
-        [sparkle(x, y, r, pale) for x, y, r in ((168, 440, 9), (340, 436, 11), (350, 116, 7), (134, 250, 7))],
-        text(436, 170, "?", 76, pale, True, outline=deep), text(444, 310, "?", 60, pale, True, outline=deep),
+        glow(250, 250, 250, pale, 0.8),
+        group(inked(figure("heroine", 250, 580, 545, "sad", "hold", weight=200, shadow=False)),
+              clip_path=clip(rect(0, 0, 500, 460))),
+        path(puddle, linear(ink, deep), **edge), stroke("M112 450q30 -8 56 -6M330 448q30 0 56 6", pale, 4, opacity=0.5),
+        at(250, 350, rect(-40, -46, 80, 96, shaded("#8C84C9"), r=8, **edge),
+           stroke("M6 -44L-8 -16L10 2L-6 24L2 48", "#FFF3C4", 4), rotate=-7),
+        ellipse(210, 358, 16, 18, "#BDB6EE", **edge), ellipse(291, 348, 16, 18, "#BDB6EE", **edge),
+        [at(x, y, path("M0 -20Q-22 14 0 16T0 -20Z", ink, **edge), scale=size) for x, y, size in drops],
+        [sparkle(x, y, r, pale) for x, y, r in ((200, 444, 9), (300, 440, 11), (340, 120, 8))],
+        text(432, 170, "?", 76, pale, True, outline=deep),
     ]
 
 

@@ -18,7 +18,7 @@ ALARMED = Light(("#A8527F", "#EE7C78", "#FFB072", "#FFE89C"), ("#FFC48F", "#D57F
 INKY = MIDNIGHT._replace(sky=("#1F2254", "#3A3A82", "#7C68B0", "#E3B4CF"), sea=("#8F7CC0", "#3F4290", "#23265C"))
 
 # Where an enemy's things drift about it, clear of the bubbles: x, y, angle and scale.
-DRIFT = ((290, 170, 14, 0.75), (96, 270, -18, 0.9), (330, 290, 30, 0.55), (700, 400, -14, 0.8), (706, 540, 20, 0.95),
+DRIFT = ((290, 170, 14, 0.75), (96, 270, -18, 0.9), (330, 290, 30, 0.55), (716, 660, 20, 0.8),
          (712, 960, 32, 1), (36, 980, -24, 0.9))
 
 

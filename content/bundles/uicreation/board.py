@@ -9,11 +9,10 @@ COLUMNS, ROWS = 19, 15
 
 
 def doodles(width, height):
-    """Printed in the mat's corners, which the shapes leave free."""
-    motifs = ((works.sailboat, 76, height - 74, -8), (works.fish, 156, height - 54, 10),
-              (works.cat_face, width - 76, height - 70, 10), (works.smiling_star, width - 74, 84, 14),
-              (works.umbrella, 76, 86, -16))
-    return group((at(x, y, draw(), rotate=turn, scale=1.25) for draw, x, y, turn in motifs), opacity=0.3)
+    """Printed faintly in the mat's corners, which most shapes leave free."""
+    motifs = ((works.sailboat, 66, height - 66, -8), (works.cat_face, width - 66, height - 62, 10),
+              (works.smiling_star, width - 62, 70, 14), (works.fish, 66, 70, -16))
+    return group((at(x, y, draw(), rotate=turn, scale=1.1) for draw, x, y, turn in motifs), opacity=0.3)
 
 
 def mat():

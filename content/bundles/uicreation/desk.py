@@ -38,7 +38,7 @@ def desk_things():
         500, 480,
         at(-250, -330, manuscript(), rotate=-76), at(-130, -372, icons.pencil(), rotate=70, scale=1.5),
         at(258, -362, tea(), rotate=20), at(146, -384, biscuit()),
-        at(-452, -110, manuscript(), rotate=-9), at(-420, 110, icons.pencil(MINT), rotate=-14, scale=1.5),
+        at(-462, -110, manuscript(), rotate=-9), at(-420, 110, icons.pencil(MINT), rotate=-14, scale=1.5),
         at(400, -150, brick(2, 2, "#FFAE57"), rotate=16), at(420, -30, brick(1, 3, LILAC), rotate=-22),
         at(430, 170, biscuit()), at(-300, 350, brick(1, 3, "#A9D876"), rotate=-72),
         at(-160, 322, brick(1, 1, "#EE9AD9"), rotate=20), at(220, 346, icons.pencil(ROSE), rotate=96, scale=1.5),

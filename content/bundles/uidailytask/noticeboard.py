@@ -2,7 +2,8 @@
 
 from art import *
 from art.cast import cat, figure
-from art.scenery import bunting, bush, cloud, gull, ripples, sailboat, street_lamp
+from art.scenery import bunting, cloud, gull, ripples, sailboat
+from art.story.props import bush, street_lamp
 
 WIDTH, HEIGHT = 1000, 330
 
@@ -31,7 +32,7 @@ def promenade():
         at(810, 76, gull()), rect(0, 160, WIDTH, 100, linear(lighten(SEA), SEA)), ripples(0, 166, WIDTH, 70, 30),
         at(830, 184, sailboat(), scale=0.55), rect(0, 256, WIDTH, 80, SAND), railing,
         bunting(0, 4, 500, 4, 16, 12, 22), bunting(500, 4, WIDTH, 4, 16, 12, 22),
-        at(70, 290, street_lamp(), scale=2.2), at(930, 296, bush(bloom=ROSE), scale=2),
+        at(70, 300, street_lamp(), scale=0.6), at(950, 300, bush(62, flowers=ROSE)),
         at(350, 276, noticeboard()), figure("ache", 650, 356, 320, "smile", "wave", flip=True), cat(800, 286, 96),
         scale=1.5,
     )

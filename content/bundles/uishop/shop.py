@@ -122,6 +122,6 @@ def pictures():
     yield "badge_morning", badge("每日零花钱", "#F5A742")
     yield "badge_evening", badge("晚霞的礼物", ROSE)
     yield "badge_night", badge("活力补给", "#55B898")
-    yield "discount", svg(84, 84, star(42, 42, 39, shaded("#FF6B5C"), points=12, inner=0.84, line=2.5))
+    yield "discount", svg(84, 38, rect(2, 2, 80, 34, shaded("#FF6B5C"), r=13, line=2.5))
     yield "sold_out", svg(180, 120, at(90, 60, rect(-76, -32, 152, 64, PAPER, r=12, stroke=ALARM, stroke_width=4),
                                        text(0, 13, "已售罄", 38, ALARM, bold=True), rotate=-14))
