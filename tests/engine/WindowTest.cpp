@@ -78,6 +78,17 @@ TEST_F(WideWindow, AFieldTakesALongCompositionAndAPasteOnOneLine) {
     EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
+TEST_F(WideWindow, IsDrawnAgainOnlyWhenTheSceneChangesOrItIsUncovered) {
+    auto* text = scene.Build(R"(<Text text="海风"/>)")->GetComponent<Text>();
+    EXPECT_TRUE(window.Draw());
+    scene.Frames();
+    EXPECT_FALSE(window.Draw());
+    text->SetText("海浪");
+    EXPECT_TRUE(window.Draw());
+    Send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_EXPOSED}});
+    EXPECT_TRUE(window.Draw());
+}
+
 TEST(Window, DrawsColoursClipsAndRenderTextures) {
     TestScene scene({.screenSize = {150, 266}});
     Window window({.size = Vec2{150, 266}, .offscreen = true});

@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "engine/core/Log.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ListView.h"
@@ -11,14 +14,18 @@ using namespace engine;
 
 namespace {
 
+Node* BuildBusyScreen(TestScene& scene) {
+    std::string xml = R"(<Grid stretch="both" columns="10">)";
+    for (int i = 0; i < 250; ++i)
+        xml += R"(<Button sprite="card" size="74 52"><Text text="海风慢慢写" fontSize="14"/></Button>)";
+    return scene.Build(xml + "</Grid>");
+}
+
 // Update, layout and draw list for 500 nodes, with one text changing and so the whole grid laid out each
 // frame.
 void BusyScreen(benchmark::State& state) {
     TestScene scene;
-    std::string xml = R"(<Grid stretch="both" columns="10">)";
-    for (int i = 0; i < 250; ++i)
-        xml += R"(<Button sprite="card" size="74 52"><Text text="海风慢慢写" fontSize="14"/></Button>)";
-    auto* text = scene.Build(xml + "</Grid>")->GetComponentInChildren<Text>();
+    auto* text = BuildBusyScreen(scene)->GetComponentInChildren<Text>();
     DrawList list;
     int frame = 0;
     for (auto _ : state) {
@@ -28,6 +35,27 @@ void BusyScreen(benchmark::State& state) {
     }
 }
 BENCHMARK(BusyScreen)->Unit(benchmark::kMillisecond);
+
+// The same nodes at rest in a window: all that the host does in a frame, as a share of one core.
+void StillScreen(benchmark::State& state) {
+    TestScene scene;
+    Window window({.size = Screen::Size(), .offscreen = true});
+    BuildBusyScreen(scene);
+    const auto frame = [&] {
+        window.Poll();
+        scene.Frames();
+        return window.Draw();
+    };
+    frame();
+    int drawn = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) drawn += frame();
+    state.counters["drawn"] = drawn;
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    state.counters["percent_of_core"] =
+        100 * spent.count() / (static_cast<double>(state.iterations()) * kFrameSeconds);
+}
+BENCHMARK(StillScreen)->Unit(benchmark::kMillisecond);
 
 void ScrollList(benchmark::State& state) {
     TestScene scene;

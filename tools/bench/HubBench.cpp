@@ -21,6 +21,15 @@ void HomeFrame(benchmark::State& state) {
 }
 BENCHMARK(HomeFrame)->Unit(benchmark::kMillisecond);
 
+// Seconds of the game that playtest, which draws nothing, gets through in one real second.
+void PlaytestSpeed(benchmark::State& state) {
+    Driver game;
+    EnterHome(game);
+    for (auto _ : state) game.Wait(1);
+    state.counters["game_seconds"] = {static_cast<double>(state.iterations()), benchmark::Counter::kIsRate};
+}
+BENCHMARK(PlaytestSpeed)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void MapDragFrame(benchmark::State& state) {
     Driver game;
     EnterHome(game);

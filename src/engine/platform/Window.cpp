@@ -193,14 +193,15 @@ void Window::FollowWishes() {
     SDL_SetTextInputRect(&area);
 }
 
-void Window::Draw() {
-    if (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) return;
+bool Window::Draw() {
+    if (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) return false;
     const Rect viewport = Viewport();
     Painter::PaintScene(next, viewport.Size());
-    if (!std::exchange(damaged, false) && next == shown) return;
+    if (!std::exchange(damaged, false) && next == shown) return false;
     std::swap(next, shown);
     renderer->Draw(shown, viewport);
     renderer->Present();
+    return true;
 }
 
 Pixels Window::Capture() {

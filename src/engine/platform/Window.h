@@ -34,8 +34,8 @@ public:
     Vec2 PixelSize() const;
     // Passes on what has happened. False once the player, or a signal, has asked to quit.
     bool Poll();
-    // Shows the scene, unless it looks exactly as it did.
-    void Draw();
+    // Shows the scene. False when there was no need, as it looks exactly as it did.
+    bool Draw();
     Pixels Capture();
     void SaveCapture(const std::string& path);
 
