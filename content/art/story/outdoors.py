@@ -156,23 +156,23 @@ def _easel():
                  rect(-80, -136, 160, 12, WOOD, line=2.5, r=3))
 
 
-def lighthouse_point(light):
+def lighthouse_point(light, lit=False):
     """白鸥灯塔 on its grassy cape."""
     fence = group(stroke("M-10 858 L400 800 M-10 890 L400 826", INK, 11),
                   stroke("M-10 858 L400 800 M-10 890 L400 826", PAPER, 7),
                  (rect(x, 838 - x * 0.14, 14, 86 - x * 0.04, PAPER, line=2.5, r=6) for x in range(10, 400, 62)))
     cape = group(path("M-10 910 Q250 880 400 820 T760 770 V1334 H-10Z", fade("#B9DC92", "#74B47E"), line=3),
+                props.tufts(3, 70, 920, 1330, "#5E9F6E"),
                 path("M550 820 Q520 900 400 980 T180 1334 H560 Q480 1130 560 1000 T610 820Z",
-                     fade("#F6E2BA", "#E6C897")),
-                props.tufts(3, 70, 920, 1330, "#5E9F6E"))
-    beam = path("M580 232 L-40 90 V330Z", "#FFF3C4", opacity=0.3) if light.lamps else ""
+                     fade("#F6E2BA", "#E6C897")))
+    beam = path("M580 232 L-40 90 V330Z", "#FFF3C4", opacity=0.45) if lit else ""
     return group(
         sky(light, 620, (190, 570), ((150, 300, 1), (400, 150, 0.7), (380, 480, 0.55), (740, 420, 0.7))),
         sea(light, 620, 940, 190), blurred(10, beam), gulls((300, 380, 1.1), (380, 330, 0.8), (110, 430, 0.6)),
         under(light, at(70, 700, props.boat(), scale=0.3), cape, fence, ground_shadow(600, 826, 150),
               at(580, 830, props.lighthouse(), scale=1.12), at(716, 850, props.bush(64, seed=4, flowers=PAPER)),
               at(462, 850, props.rock(), scale=0.6), at(100, 1010, _easel()), at(690, 970, props.cat(), flip=True)),
-        _lamplight(light, (580, 232, 170)), vignette())
+        halo(580, 232, 220) if lit else "", vignette())
 
 
 def _breakers():
@@ -197,18 +197,26 @@ def pier(light):
                          ellipse(0, -82, 15, 6, WOOD, line=2.5),
                         stroke("M-15-52 q15 7 30 0 M-15-44 q15 7 30 0", "#F3E3C3", 5))
             posts += [at(x, y, post, scale=0.4 + share * 1.9) for x in (left, right)]
-    fair = group(props.strung((-10, 250), (596, 500), 60, 11, props.pennant), at(664, 1030, props.cat(), scale=0.9))
+    spent_lanterns = props.strung((-10, 330), (596, 520), 50, 6,
+                                  lambda i: at(0, 0, props.lantern(props.GAY[i % 2]), scale=0.6))
+    fair = group(props.strung((-10, 220), (596, 490), 60, 11, props.pennant), spent_lanterns,
+                 at(664, 1030, props.cat(), scale=0.9))
+    puddles = (ellipse(x, y, across, across / 5, fade(*light.sky[1:]), opacity=0.6)
+               for x, y, across in ((330, 800, 44), (450, 930, 70), (250, 1100, 110), (560, 1220, 130)))
+    sun = None if storm else (300, 540)
     banks = ((90, 190, 2), (620, 150, 2.2), (380, 330, 1.6), (60, 440, 1.2), (700, 420, 1.3))
     lightning = stroke("M210 300 L170 400 L215 410 L160 560 M190 470 L240 520", "#EAF3FF", 5)
     return group(
-        sky(light, 570, None, banks if storm else ((560, 220, 1.1), (130, 130, 0.7), (260, 480, 0.6))),
+        sky(light, 570, sun, banks if storm else ((560, 220, 1.1), (130, 130, 0.7), (120, 500, 0.6))),
         group(blurred(10, lightning, lightning), lightning) if storm else gulls((420, 300, 1), (340, 250, 0.7)),
-        headland(light, 480, 570, 330, 66), sea(light, 570), _breakers() if storm else "",
-        under(light, at(690, 548, props.lighthouse(0), scale=0.15),
-              at(110, 770, props.boat("#5E8FB8", False), scale=1.05, rotate=-11 if storm else 0),
-              at(660, 730, props.boat(BRICK, False), scale=0.8, flip=True, rotate=9 if storm else 0), deck, posts,
-              at(596, 930, props.street_lamp(light.lamps), scale=1.15), at(596, 770, props.life_ring(), scale=0.85),
-              at(120, 1040, props.carton(140, 90, "鲜鱼")), "" if storm else fair),
+        headland(light, 480, 570, 330, 66), sea(light, 570, HEIGHT, sun and sun[0]),
+        _breakers() if storm else "",
+        lamplit(light, ((580, 800, 340),), at(690, 548, props.lighthouse(0), scale=0.15),
+                at(110, 770, props.boat("#5E8FB8", False), scale=1.05, rotate=-11 if storm else 0),
+                at(660, 730, props.boat(BRICK, False), scale=0.8, flip=True, rotate=9 if storm else 0),
+                deck, "" if storm else puddles, posts, at(596, 930, props.street_lamp(light.lamps), scale=1.15),
+                at(596, 770, props.life_ring(), scale=0.85), at(120, 1040, props.carton(140, 90, "鲜鱼")),
+                "" if storm else fair),
         _lamplight(light, (596, 516, 190)), vignette("#141A30", "AA") if storm else vignette())
 
 

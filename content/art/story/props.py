@@ -42,9 +42,12 @@ def bush(across, colour=LEAF, seed=1, flowers=None):
 
 def tree(colour=LEAF, seed=1, flowers=None, line=2.5):
     trunk = "M-30 0 Q-12-40-16-150 L-62-230 L-44-238 L-2-184 L34-246 L52-236 L18-150 Q14-40 32 0Z"
+    boughs = ((-92, -256, 84, 0), (92, -262, 84, 0), (0, -388, 100, 1), (-84, -340, 88, 0.7), (84, -346, 84, 0.6),
+              (0, -290, 92, 0.5))
     return group(ground_shadow(0, 0, 150), path(trunk, shaded(DARK_WOOD), line=line),
                  stroke("M-2-30 v-50 M6-100 v-30", INK, 2, opacity=.3),
-                at(0, -320, foliage(165, 135, colour, seed, flowers, line)))
+                 (at(x, y, foliage(across, across * 0.76, mix(darken(colour, 0.1), lighten(colour, 0.15), lit),
+                                   seed + i, flowers, line)) for i, (x, y, across, lit) in enumerate(boughs)))
 
 
 def palm(height=480):

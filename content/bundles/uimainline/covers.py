@@ -74,6 +74,8 @@ def pictures():
     yield from covers()
     for name, icon in {"zx_img_02": icons.story, "zx_img_03": icons.battle}.items():
         yield name, svg(56, 56, at(28, 28, icon(), scale=0.6))
+    yield "stranger", svg(150, 150, path("M16 150Q22 104 56 98A44 44 0 1 1 94 98Q128 104 134 150Z", "#CDBBA2"),
+                          text(75, 80, "?", 60, PAPER, bold=True))
     yield "zx_img_04", svg(56, 56, circle(28, 28, 24, shaded(ROSE), line=3), star(28, 29, 15, "#FFF3C9", inner=0.55))
     yield "zx_img_05", svg(56, 56, circle(28, 28, 20, "#EFE0C8", stroke=MUTED, stroke_width=3),
                            circle(28, 28, 7, MUTED))

@@ -21,6 +21,7 @@ def pictures():
     yield "post_office_day", scenery(outdoors.post_office(DAY))
     yield "canteen_dusk", scenery(indoors.canteen(DUSK))
     yield "lighthouse_dusk", scenery(outdoors.lighthouse_point(DUSK))
+    yield "lighthouse_lit", scenery(outdoors.lighthouse_point(DUSK, lit=True))
     yield "pier_storm", scenery(outdoors.pier(STORM))
     yield "pier_dawn", scenery(outdoors.pier(DAWN))
     yield "park_dawn", scenery(outdoors.park(DAWN))
