@@ -198,8 +198,8 @@ def _belongings():
         at(474, 608, props.potted_plant(SKY, "#FFB3C6"), scale=0.5), at(134, 666, _typewriter(), scale=0.95),
         at(LAMP[0], 662, props.desk_lamp(), scale=0.95), at(440, 690, props.mug(ROSE), scale=0.8),
         at(330, 690, props.book_pile(2, 5), scale=0.6),
-        at(214, 880, ground_shadow(0, 0, 76), props.book_pile(3, 8), scale=0.7), at(506, 880, _slipper(), rotate=10, scale=0.85),
-        at(530, 902, _slipper(), rotate=16, scale=0.85),
+        at(214, 880, ground_shadow(0, 0, 76), props.book_pile(3, 8), scale=0.7),
+        at(506, 880, _slipper(), rotate=10, scale=0.85), at(530, 902, _slipper(), rotate=16, scale=0.85),
     ]
 
 
@@ -242,5 +242,5 @@ def room(light, moving_day=False, cat_asleep=False):
                       _fairy_lights(lambda i: ellipse(0, 9, 6, 8.5, props.GAY[i], line=1.8))]
         shine = ([halo(*LAMP, 150, "#FFE49A", 0.7), _fairy_lights(props.bulb), vignette("#241E4A", "88")]
                  if light.lamps else [_sunshine(), vignette("#B0602E", "38")])
-    return group(lamplit(hour, lamps, shell), clipped(path(WINDOW, WHITE), _bay(light)), lamplit(hour, lamps, furniture),
-                 shine)
+    return group(lamplit(hour, lamps, shell), clipped(path(WINDOW, WHITE), _bay(light)),
+                 lamplit(hour, lamps, furniture), shine)

@@ -151,7 +151,8 @@ def greenery(places):
     taken += [(x, y + dy, 100) for x, y, _ in GARDENS for dy in (-24, 30)]
     taken += [(600, 380, 170), (1290, 1330, 260), (930, 560, 90), (1310, 570, 90)]
     kinds = (
-        (1600, 50, (tree, tree, pine, lambda: tree("#A5D070"), lambda: tree(BLOSSOM, WHITE), lambda: tree(fruit=PEACH))),
+        (1600, 50, (tree, tree, pine, lambda: tree("#A5D070"), lambda: tree(BLOSSOM, WHITE),
+                    lambda: tree(fruit=PEACH))),
         (260, 42, (bush, lambda: bush(bloom=WHITE), lambda: bush(bloom=ROSE))),
         (900, 22, (tuft, tuft, flower, lambda: flower(ROSE), lambda: flower(BUTTER))),
     )
