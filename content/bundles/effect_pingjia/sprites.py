@@ -12,7 +12,7 @@ GRADES = {
 
 def pictures():
     for name, (word, count, colour, expression) in GRADES.items():
-        stars = [star(x, y, r, shaded(BUTTER) if i < count else CREAM, inner=0.55, line=3.5)
+        stars = [star(x, y, r, shaded(BUTTER) if i < count else "#A99C94", inner=0.55, line=3.5)
                  for i, (x, y, r) in enumerate(((286, 58, 30), (356, 46, 38), (426, 58, 30)))]
         yield f"grade_{name}", svg(
             500, 230, circle(118, 115, 108, WHITE, line=4),

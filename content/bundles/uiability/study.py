@@ -1,31 +1,19 @@
 """The writing desk that the talents are studied at."""
 
-import random
-
 from art import *
 from art import icons
 from art.cast import cat, figure
 from art.scenery import bunting, cloud, gull, ripples, sailboat
+from art.story.props import book_pile, book_row, mug
 
 WIDTH, HEIGHT = 1000, 900
 # Only tall screens show the wall above the window, which is drawn at negative heights.
 HEADROOM = 340
 DESK = 392
-SPINES = (ROSE, MINT, SKY, BUTTER, LILAC, PEACH)
-
-
-def books(x, y, width, seed):
-    dice = random.Random(seed)
-    end = x + width
-    while x < end - 26:
-        thick, tall = dice.randint(16, 26), dice.randint(54, 78)
-        yield rect(x, y - tall, thick, tall, shaded(dice.choice(SPINES)), r=3, line=2.2)
-        yield stroke(f"M{x + 5} {y - tall + 14}h{thick - 10}M{x + 5} {y - 12}h{thick - 10}", PAPER, 2.5)
-        x += thick
 
 
 def bookcase(x, width):
-    shelves = [[books(x + 18, y, width - 24, x + y), rect(x + 8, y, width - 16, 12, WOOD, line=2.5)]
+    shelves = [[at(x + 18, y, book_row(width - 36, 78, x + y)), rect(x + 8, y, width - 16, 12, WOOD, line=2.5)]
                for y in range(DESK, -HEADROOM, -100)]
     return [rect(x, -HEADROOM - 10, width, HEIGHT, shaded(WOOD), line=3),
             rect(x + 14, -HEADROOM - 10, width - 28, HEIGHT, darken(WOOD, 0.3), line=2.5), shelves]
@@ -51,20 +39,10 @@ def desk_lamp():
                rotate=-28)]
 
 
-def book_pile():
-    return [[rect(x, -20 * (i + 1), 96, 20, shaded(colour), r=4, line=2.5), rect(x + 14, -20 * i - 14, 81, 8, PAPER)]
-            for i, (x, colour) in enumerate(((-48, SKY), (-42, ROSE), (-52, BUTTER)))]
-
-
 def open_notebook():
     page = [path("M0 4Q40 -8 84 0L100 38Q48 30 0 44Z", WHITE, line=2.5),
             stroke("M14 13Q44 5 74 10M15 23Q46 15 79 20M16 33Q36 27 56 27", MUTED, 2)]
     return [path("M-90 4H90L108 46H-108Z", ROSE, line=2.5), page, at(0, 0, page, flip=True)]
-
-
-def mug():
-    return [stroke("M-6 -48q-7 -8 0 -16M8 -48q-7 -8 0 -16", WHITE, 3), circle(22, -19, 10, line=5),
-            path("M-20 -38H20V-10Q20 0 10 0H-10Q-20 0 -20 -10Z", shaded(BUTTER), line=2.5), heart(0, -18, 8, ROSE)]
 
 
 def study():
@@ -76,8 +54,8 @@ def study():
         figure("heroine", 500, 520, 440, "smile", "think", weight=165, shadow=False),
         rect(-6, DESK, WIDTH + 12, HEIGHT, linear("#EBC08C", WOOD), line=3),
         stroke(f"M60 {DESK + 40}h180M700 {DESK + 66}h220M180 {DESK + 84}h150", darken(WOOD, 0.1), 2),
-        at(500, DESK + 8, open_notebook()), at(236, DESK + 26, desk_lamp()), at(344, DESK + 40, mug()),
-        at(716, DESK + 36, book_pile()), cat(712, DESK - 22, 96, "sleep"),
+        at(500, DESK + 2, open_notebook(), scale=0.84), at(236, DESK + 26, desk_lamp()), at(344, DESK + 40, mug(BUTTER)),
+        at(716, DESK + 36, book_pile(3, 2)), cat(712, DESK - 22, 96, "sleep"),
         [sparkle(x, y, r, BUTTER, line=1.5) for x, y, r in ((392, 186, 14), (612, 150, 11), (372, 232, 8))],
     ]
     return svg(WIDTH, HEIGHT, rect(0, 0, WIDTH, HEIGHT, wall), at(0, HEADROOM, room), scale=1.25)

@@ -3,6 +3,7 @@
 from art import *
 from art import icons
 from art.cast import cat, figure
+from art.household import jar
 from art.scenery import cloud, gull, moon, stars
 
 WIDTH, HEIGHT = 1000, 360
@@ -10,9 +11,8 @@ COUNTER = 292
 CARD_WIDTH, CARD_HEIGHT = 670, 232
 
 
-def jar(colour):
-    sweets = [circle(x, y, 7, colour, line=1.5) for x, y in ((-10, -10), (5, -9), (12, -20), (-3, -22), (-12, -30))]
-    return [rect(-22, -48, 44, 48, "#EAF6FA", r=11, line=2.5), sweets, rect(-17, -57, 34, 10, WOOD, r=4, line=2.5)]
+def sweets(colour):
+    return at(0, 0, jar(colour, 56), scale=0.86)
 
 
 def bottle(colour):
@@ -65,10 +65,10 @@ def shop_front():
     planks = stroke("".join(f"M{x} {COUNTER + 18}V{HEIGHT}" for x in range(20, WIDTH, 80)), darken(WOOD, 0.25), 2)
     return svg(
         WIDTH, HEIGHT, rect(0, 0, WIDTH, HEIGHT, wall),
-        shelf(-10, 168, [tin(SKY), jar(MINT), bottle(LEAF), jar(ROSE), tin(BUTTER), bottle(LILAC)]),
-        shelf(-10, 246, [jar(BUTTER), bottle(PEACH), tin(MINT), bottle(SKY)]),
-        shelf(654, 168, [bottle(ROSE), jar(BUTTER), tin(LILAC), jar(SKY), bottle(MINT), tin(PEACH)]),
-        shelf(766, 246, [tin(ROSE), bottle(BUTTER), jar(LILAC), tin(SKY)]),
+        shelf(-10, 168, [tin(SKY), sweets(MINT), bottle(LEAF), sweets(ROSE), tin(BUTTER), bottle(LILAC)]),
+        shelf(-10, 246, [sweets(BUTTER), bottle(PEACH), tin(MINT), bottle(SKY)]),
+        shelf(654, 168, [bottle(ROSE), sweets(BUTTER), tin(LILAC), sweets(SKY), bottle(MINT), tin(PEACH)]),
+        shelf(766, 246, [tin(ROSE), bottle(BUTTER), sweets(LILAC), tin(SKY)]),
         at(0, 14, lamp(378), lamp(622)), awning(),
         figure("popo", 500, 404, 322, "smile", "wave", shadow=False),
         rect(0, COUNTER, WIDTH, HEIGHT - COUNTER, linear(darken(WOOD, 0.15), WOOD)), planks,

@@ -16,6 +16,7 @@ private:
     void GoToTask() const;
 
     Ref<Text> TxtTittle, TxtPro, TxtPoint;
+    Ref<Image> ImgKind;
     Ref<Node> ImgPro, ImgGot;
     Ref<Button> BtnGet, BtnGo;
     TaskItem taskItem;
