@@ -48,7 +48,8 @@ def strawberry_gem():
 
 def energy_drink():
     return at(64, 65, [
-        path("M-12 -42H12V-32Q31 -24 31 -6V40Q31 53 18 53H-18Q-31 53 -31 40V-6Q-31 -24 -12 -32Z", shaded(SEA), line=LINE),
+        path("M-12 -42H12V-32Q31 -24 31 -6V40Q31 53 18 53H-18Q-31 53 -31 40V-6Q-31 -24 -12 -32Z", shaded(SEA),
+             line=LINE),
         rect(-16, -56, 32, 15, shaded(BUTTER), r=5, line=LINE),
         rect(-31, -6, 62, 42, PAPER, line=3),
         path("M6 -12L-14 18H-2L-6 42L15 10H3Z", shaded(GOLD), line=3),

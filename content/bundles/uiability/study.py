@@ -33,7 +33,8 @@ def sea_window():
 
 
 def desk_lamp():
-    return [glow(56, -70, 130, "#FFF1B8"), stroke("M0 -8L-18 -84L36 -132", INK, 9), stroke("M0 -8L-18 -84L36 -132", MINT, 4),
+    return [glow(56, -70, 130, "#FFF1B8"), stroke("M0 -8L-18 -84L36 -132", INK, 9),
+            stroke("M0 -8L-18 -84L36 -132", MINT, 4),
             path("M-30 0Q0 -26 30 0Z", shaded(MINT), line=2.5),
             at(44, -122, circle(0, 18, 12, "#FFF6CF", line=2), path("M-34 18Q0 -50 34 18Z", shaded(MINT), line=2.5),
                rotate=-28)]
@@ -54,7 +55,8 @@ def study():
         figure("heroine", 500, 520, 440, "smile", "think", weight=165, shadow=False),
         rect(-6, DESK, WIDTH + 12, HEIGHT, linear("#EBC08C", WOOD), line=3),
         stroke(f"M60 {DESK + 40}h180M700 {DESK + 66}h220M180 {DESK + 84}h150", darken(WOOD, 0.1), 2),
-        at(500, DESK + 2, open_notebook(), scale=0.84), at(236, DESK + 26, desk_lamp()), at(344, DESK + 40, mug(BUTTER)),
+        at(500, DESK + 2, open_notebook(), scale=0.84), at(236, DESK + 26, desk_lamp()),
+        at(344, DESK + 40, mug(BUTTER)),
         at(716, DESK + 36, book_pile(3, 2)), cat(712, DESK - 22, 96, "sleep"),
         [sparkle(x, y, r, BUTTER, line=1.5) for x, y, r in ((392, 186, 14), (612, 150, 11), (372, 232, 8))],
     ]

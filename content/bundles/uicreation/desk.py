@@ -48,7 +48,8 @@ def desk_things():
 def empty_box():
     """The cat has moved into the box that the parts came in."""
     return svg(240, 210, at(120, 150, props.cat(), scale=1.1), at(120, 196, props.carton(170, 84, "积木")),
-               path("M35 112L8 138L30 146Z", "#EDC896", line=2.5), path("M205 112L232 138L210 146Z", "#EDC896", line=2.5))
+               path("M35 112L8 138L30 146Z", "#EDC896", line=2.5),
+               path("M205 112L232 138L210 146Z", "#EDC896", line=2.5))
 
 
 def pictures():

@@ -99,7 +99,8 @@ def gift_card(sky, sea, scenery):
 def gift_cards():
     morning = [glow(560, 112, 150, WHITE), circle(560, 116, 50, "#FFF3C4"), at(450, 116, cloud(), scale=0.45),
                at(620, 44, gull(), scale=0.8), at(580, 30, gull(), scale=0.55)]
-    evening = [glow(540, 124, 150, "#FFE9C9"), circle(540, 130, 44, "#FFD9A8"), at(620, 78, cloud("#FFE9F0"), scale=0.5),
+    evening = [glow(540, 124, 150, "#FFE9C9"), circle(540, 130, 44, "#FFD9A8"),
+               at(620, 78, cloud("#FFE9F0"), scale=0.5),
                stars(420, 14, 230, 40, 6)]
     night = [stars(20, 12, 630, 100, 40), at(590, 58, moon(28))]
     yield "tj1", gift_card(("#A9DAF2", "#FFF3D6"), "#3F9CC6", morning)
