@@ -84,8 +84,8 @@ def water_bottle(cap):
 
 def ice_cubes():
     return [at(x, y, rect(-17, -17, 34, 34, "#DDF3FC", 8, stroke=darken(SKY), stroke_width=2.4),
-               stroke("M-9 0V-8H0", WHITE, 4), rotate=turn) for x, y,
-               turn in ((-19, -18, 0), (20, -18, 0), (0, -52, 8))]
+               stroke("M-9 0V-8H0", WHITE, 4), rotate=turn)
+            for x, y, turn in ((-19, -18, 0), (20, -18, 0), (0, -52, 8))]
 
 
 def fridge_inside():
