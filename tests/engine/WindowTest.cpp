@@ -111,7 +111,7 @@ TEST(Window, DrawsColoursClipsAndRenderTextures) {
     expectAt(95, 33, {0, 0, 255});
     expectAt(75, 123, {0, 128, 127});
     expectAt(75, 143, {0, 0, 255});
-    EXPECT_EQ(shot.At(75, 233)[0], shot.At(75, 233)[2]);
+    EXPECT_NEAR(shot.At(75, 233)[0], shot.At(75, 233)[1], 10) << "the rose button is not grey";
 }
 
 TEST(Host, RefusesMissingContentAnUnwritableFolderAndASecondCopy) {

@@ -25,6 +25,13 @@ SDL_Rect WholePixels(const Rect& r) {
 
 uint8_t Times(uint8_t channel, uint8_t alpha) { return static_cast<uint8_t>((channel * alpha + 127) / 255); }
 
+// A pale, slightly warm grey, which reads as "not now" without looking dirty among colours.
+void TurnGray(uint8_t* rgb) {
+    const int light = (rgb[0] * 77 + rgb[1] * 150 + rgb[2] * 29) >> 8;
+    constexpr int kLift[] = {96, 82, 64};
+    for (int c = 0; c < 3; ++c) rgb[c] = static_cast<uint8_t>(kLift[c] + light * (255 - kLift[c]) / 255);
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Window* window) : renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) {
@@ -137,7 +144,7 @@ Renderer::Upload Renderer::Create(const TexturePtr& texture, int width, int heig
 
 void Renderer::Send(const Upload& upload, Pixels pixels, int top, bool gray) const {
     for (uint8_t *p = pixels.bytes.data(), *end = p + pixels.bytes.size(); p < end; p += 4) {
-        if (gray) p[0] = p[1] = p[2] = static_cast<uint8_t>((p[0] * 77 + p[1] * 150 + p[2] * 29) >> 8);
+        if (gray) TurnGray(p);
         if (!premultiplied || p[3] == 255) continue;
         for (int c = 0; c < 3; ++c) p[c] = Times(p[c], p[3]);
     }

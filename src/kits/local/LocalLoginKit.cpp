@@ -27,6 +27,6 @@ Future<KitAnswer<LoginProfile>> LocalLoginKit::FetchProfile() {
                 return std::make_exception_ptr(std::runtime_error("cannot write " + path));
             openid = freshId;
         }
-        return LoginProfile{openid, "本机玩家"};
+        return LoginProfile{openid, "小汐"};
     });
 }
