@@ -31,6 +31,10 @@ struct Popup : UIBase {
     std::string calls;
 };
 
+struct Dialog : UIBase {
+    void OnInit() override { GetChildObject("NoSuchButton"); }
+};
+
 struct Missing : UIBase {};
 
 struct Entry : ScriptBase {
@@ -40,7 +44,7 @@ struct Entry : ScriptBase {
 struct Host : TestScene {
     explicit Host(engine::RunOptions options = {}) : TestScene(std::move(options)) {
         Global::Instance().Context = Node::Create("Entry")->AddComponent<Entry>();
-        Global::Instance().UI2AB = {{"Page", "common"}, {"Popup", "common"}};
+        Global::Instance().UI2AB = {{"Page", "common"}, {"Popup", "common"}, {"Dialog", "common"}};
         UIMgr::CanvasCommon() = canvas;
     }
 };
@@ -136,6 +140,16 @@ TEST(UIMgr, AMissingTemplateOrAWrongArgumentNamesTheScreen) {
     host.Frames(3);
     EXPECT_TRUE(log.Has(Log::Level::Error, "can notfind uid obj name[Missing]"));
     EXPECT_TRUE(log.Has(Log::Level::Unhandled, "Popup expects int"));
+}
+
+TEST(UIMgr, AScreenThatCannotBeSetUpIsTakenAwayAgain) {
+    Host host;
+    Log::Capture log;
+    UIMgr::Open<Dialog>();
+    host.Frames(3);
+    EXPECT_TRUE(log.Has(Log::Level::Unhandled, "NoSuchButton"));
+    EXPECT_FALSE(UIMgr::IsOpen<Dialog>());
+    EXPECT_EQ(host.canvas->ChildCount(), 0);
 }
 
 TEST(ScreenAdapters, ClearTheNotchAndCoverTheDisplay) {

@@ -27,9 +27,11 @@ void UIBase::OnCreate() {
         background->SetBlocksTouch(true);
     }
     OnInit();
+    isSetUp = true;
 }
 
 void UIBase::OnEnable() {
+    if (!isSetUp) return;
     recycleTime = 0;
     GetNode()->SetTakesInput(true);
     OnOpen(UIMgr::PopArgs(engine::TypeName(typeid(*this))));

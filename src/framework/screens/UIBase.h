@@ -51,6 +51,8 @@ private:
     bool SwitchTrigger(std::string_view from, std::string_view to);
 
     int64_t recycleTime = 0;
+    // False for good if OnInit threw.
+    bool isSetUp = false;
 };
 
 }  // namespace Kestrel

@@ -84,7 +84,12 @@ void UIMgr::Load(const std::string& name, Factory make) {
         std::unique_ptr<UIBase> screen = make();
         Inner().uiWaitOpen.erase(name);
         Inner().uiOpenDict[name] = screen.get();
-        node->AddComponent(std::move(screen));
+        if (static_cast<UIBase*>(node->AddComponent(std::move(screen)))->isSetUp) return;
+
+        // Half set up, it would cover the game with no button to close it by.
+        node->Destroy();
+        Inner().uiOpenDict.erase(name);
+        LoadFailed().Invoke(name);
     };
 
     Inner().uiWaitOpen.insert(name);
