@@ -35,6 +35,8 @@ private:
 };
 
 // How far into its current turn something is that repeats every `length` seconds.
-inline float LoopTime(double time, float length) { return length > 0 ? static_cast<float>(std::fmod(time, length)) : 0; }
+inline float LoopTime(double time, float length) {
+    return length > 0 ? static_cast<float>(std::fmod(time, length)) : 0;
+}
 
 }  // namespace engine

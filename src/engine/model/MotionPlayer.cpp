@@ -20,8 +20,8 @@ void MotionPlayer::Apply(const Rig& rig, std::span<float> values) const {
     if (playing == clips.end()) return;
 
     const MotionClip& clip = playing->second;
-    const float at =
-        wrapMode == WrapMode::Loop ? LoopTime(time, clip.duration) : std::min(static_cast<float>(time), clip.duration);
+    const float at = wrapMode == WrapMode::Loop ? LoopTime(time, clip.duration)
+                                                : std::min(static_cast<float>(time), clip.duration);
     for (const MotionClip::Track& track : clip.tracks) {
         if (const auto index = rig.FindParameter(track.parameter)) {
             const Rig::Parameter& parameter = rig.parameters[*index];

@@ -17,7 +17,9 @@ public:
     enum class WrapMode { Once, Loop };
 
     // Replaces a clip of the same name.
-    void AddClip(std::string name, MotionClip clip) { clips.insert_or_assign(std::move(name), std::move(clip)); }
+    void AddClip(std::string name, MotionClip clip) {
+        clips.insert_or_assign(std::move(name), std::move(clip));
+    }
     bool HasClip(const std::string& name) const { return clips.contains(name); }
 
     // From its start. Throws when there is no such clip.

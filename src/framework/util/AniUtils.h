@@ -8,7 +8,9 @@ namespace Kestrel {
 class AniUtils {
 public:
     // True until the current clip has run through once.
-    static bool IsAnimatorIsPlaying(const engine::Animator* animator) { return animator->NormalizedTime() < 1; }
+    static bool IsAnimatorIsPlaying(const engine::Animator* animator) {
+        return animator->NormalizedTime() < 1;
+    }
 };
 
 }  // namespace Kestrel

@@ -9,8 +9,8 @@
 #include "engine/model/MotionPlayer.h"
 #include "shell/Screen.h"
 
-// Hosts one character model for a story portrait, and films it into a render texture with a camera of its own,
-// on a layer that no other camera draws.
+// Hosts one character model for a story portrait, and films it into a render texture with a camera of its
+// own, on a layer that no other camera draws.
 class InitModel : public Component {
 public:
     using FileKind = engine::Model::FileKind;

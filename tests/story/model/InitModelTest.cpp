@@ -30,7 +30,9 @@ struct InitModelTest : testing::Test {
         return host;
     }
 
-    void Write(const std::string& file, std::string_view text) { engine::WriteFile(folder.Path() + "/" + file, text); }
+    void Write(const std::string& file, std::string_view text) {
+        engine::WriteFile(folder.Path() + "/" + file, text);
+    }
 
     void Show(InitModel* host) {
         host->GetNode()->SetActive(false);
@@ -53,7 +55,8 @@ TEST_F(InitModelTest, HostsTakeLayersInTurnAndShareTheFirstWhenNoneIsLeft) {
     first->GetNode()->Destroy();
     run.Frames();
 
-    for (const int layer : {22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 20, 20}) EXPECT_EQ(LayerOf(MakeHost()), layer);
+    for (const int layer : {22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 20, 20})
+        EXPECT_EQ(LayerOf(MakeHost()), layer);
 }
 
 TEST_F(InitModelTest, OnlyItsOwnCameraSeesTheModelStandingOnTheTexturesEdge) {
@@ -75,7 +78,8 @@ TEST_F(InitModelTest, OnlyItsOwnCameraSeesTheModelStandingOnTheTexturesEdge) {
 }
 
 TEST_F(InitModelTest, AMotionStartsWhenTheHostIsShownAndIsReadOnlyOnce) {
-    Write("Animation/lean.motion3.json", R"({"Curves": [{"Target": "Parameter", "Id": "Lean", "Segments": [0, 0, 0, 2, 20]}]})");
+    Write("Animation/lean.motion3.json",
+          R"({"Curves": [{"Target": "Parameter", "Id": "Lean", "Segments": [0, 0, 0, 2, 20]}]})");
     InitModel* host = MakeHost();
     host->SetAni("lean", true);
     run.Wait(1);
@@ -141,7 +145,8 @@ TEST_F(InitModelTest, FetchingAheadFinishesOnlyWhenEveryFileHasCome) {
     run.Frames(3);
     EXPECT_EQ(finished, 1);
     Write("heroine.rig.json", "");
-    EXPECT_NO_THROW(Model::Load(folder.Path() + "/heroine.model3.json", &InitModel::BuiltinLoadAssetAtPath1, nullptr));
+    EXPECT_NO_THROW(
+        Model::Load(folder.Path() + "/heroine.model3.json", &InitModel::BuiltinLoadAssetAtPath1, nullptr));
 }
 
 }  // namespace
