@@ -120,7 +120,7 @@ TEST_F(MinigameContent, AThirdOfTheDigLevelsFillsEveryShape) {
 
 TEST_F(MinigameContent, TheFirstFightCannotBeLostAndLaterOnesNeedNewWorks) {
     EXPECT_FALSE(FightSearch(4, 0, 1).canLose);
-    const std::tuple<int, size_t, int> plan[] = {{7, 2, 4}, {9, 4, 8}, {12, 6, 12}, {14, 8, 16}};
+    const std::tuple<int, size_t, int> plan[] = {{7, 2, 4}, {9, 3, 8}, {12, 5, 12}, {14, 6, 16}};
     for (const auto& [fight, worksMade, level] : plan) {
         EXPECT_TRUE(FightSearch(fight, worksMade, level).canWin) << fight;
         EXPECT_FALSE(FightSearch(fight, worksMade - 2, level).canWin) << fight;

@@ -37,9 +37,9 @@ struct GuideWalk : testing::Test {
 
 TEST_F(GuideWalk, TheHandLeadsFromTheFirstStoryToTheEnd) {
     bot.FollowGuide(NewGuideType::end);
-    EXPECT_THAT(bot.followed, ElementsAre("2 Place8", "3 BtnOut", "4 BtnExercise", "4 BtnStart", "4 BtnManual",
-                                          "4 BtnOut", "4 Place4", "5 Place4", "6 Place7", "7 BtnOut",
-                                          "7 BtnInspiration", "9 BtnCreation"));
+    EXPECT_THAT(bot.followed, ElementsAre("2 Place8", "3 BtnOut", "4 BtnExercise", "4 BtnStart",
+                                          "4 BtnManual", "4 BtnOut", "4 Place4", "5 Place4", "6 Place7",
+                                          "7 BtnOut", "7 BtnInspiration", "9 BtnCreation"));
     EXPECT_THAT(bot.unprompted, IsEmpty());
     ExpectAFreePlayer();
 }
@@ -77,7 +77,8 @@ TEST_P(GuideBattle, ThatComesToNothingIsOfferedAgain) {
     bot.FollowGuide(NewGuideType::story4);
     hands.Open("UIWorld/Place4", "UIBattleCostTips");
     if (GetParam().fightsOn) {
-        for (const char* path : {"UIBattleCostTips/BtnSure", "UIBattle/BoxItem", "UIBattle/BtnStart"}) hands.Tap(path);
+        for (const char* path : {"UIBattleCostTips/BtnSure", "UIBattle/BoxItem", "UIBattle/BtnStart"})
+            hands.Tap(path);
         hands.AwaitScreen("UIBattleStart");
         bot.errands.Fight(true);
     }
@@ -86,7 +87,8 @@ TEST_P(GuideBattle, ThatComesToNothingIsOfferedAgain) {
 
     bot.FollowGuide(NewGuideType::end);
     EXPECT_THAT(bot.followed, testing::Contains("6 Place7"));
-    EXPECT_EQ(std::ranges::count(bot.followed, "5 Place4") + std::ranges::count(bot.unprompted, "5 Place4"), 1);
+    EXPECT_EQ(std::ranges::count(bot.followed, "5 Place4") + std::ranges::count(bot.unprompted, "5 Place4"),
+              1);
     ExpectAFreePlayer();
 }
 

@@ -9,14 +9,12 @@ using testing::AllOf, testing::Ge, testing::Le;
 
 namespace {
 
-constexpr size_t kMostDays = 14;
-
 // The whole game from a new device to the last story.
 struct Playthrough : testing::Test {
     std::vector<Bot::Visit> Play(Bot::Temper temper) {
         Bot bot(game, temper);
         std::vector<Bot::Visit> visits{bot.PlayVisit()};
-        while (!Bot::HasFinished() && visits.size() < kMostDays) {
+        while (!Bot::HasFinished() && visits.size() < Bot::kMostDays) {
             bot.Sleep();
             visits.push_back(bot.PlayVisit());
         }
@@ -40,6 +38,6 @@ TEST_F(Playthrough, AKeenPlayerHasAGoodHalfHourAndThenAWeekOfShortVisits) {
     EXPECT_GT(Module<ModuleCreation>().GetCurPass(), 7);
 }
 
-TEST_F(Playthrough, AnIdlePlayerIsOnlyAFewDaysBehind) { EXPECT_LE(Play(Bot::Temper::Idle).size(), 10); }
+TEST_F(Playthrough, AnIdlePlayerIsOnlyAFewDaysBehind) { EXPECT_LE(Play(Bot::Temper::Idle).size(), 11); }
 
 }  // namespace

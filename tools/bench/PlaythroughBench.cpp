@@ -1,23 +1,24 @@
 #include <benchmark/benchmark.h>
 
-#include <malloc.h> // SCRATCH
 #include <ctime>
 #include <fstream>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Painter.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
+#include "support/engine/TestRun.h"
 #include "support/game/bot/Bot.h"
 
 namespace {
 
 constexpr double kMedianBudgetMs = 0.5, kRareBudgetMs = 4;
 constexpr double kMemoryBudgetMib = 120;
-// The glyph atlas and the phone's history still grow a little on later days.
+// A day's peak depends a little on which pictures it shows.
 constexpr double kGrowthSlackMib = 4;
 constexpr double kLeastSpeed = 200;
-// Often enough for every screen to be drawn, and so to have its textures made.
+// Every screen is met many times, so this is often enough for its textures to be made.
 constexpr int kFramesPerDrawing = 200;
 
 // Unlike the wall's, this clock does not run while other programs have the processor.
@@ -48,9 +49,16 @@ double Percentile(std::vector<float>& values, double share) {
     return *at;
 }
 
-void PlayToTheEnd(Driver& game, const engine::Action& afterVisit = [] {}) {
+void PlayToTheEnd(
+    Driver& game, const engine::Action& afterVisit = [] {}) {
     Bot bot(game);
-    for (bot.PlayVisit(), afterVisit(); !Bot::HasFinished(); bot.PlayVisit(), afterVisit()) bot.Sleep();
+    for (int day = 1; day <= Bot::kMostDays; ++day) {
+        bot.PlayVisit();
+        afterVisit();
+        if (Bot::HasFinished()) return;
+        bot.Sleep();
+    }
+    engine::Fail("the main line was not finished");
 }
 
 // Every frame of the whole main line with its draw list. Those that save are counted apart.
@@ -59,7 +67,6 @@ void PlaythroughFrames(benchmark::State& state) {
     engine::DrawList list;
     std::vector<float> plainMs, savingMs;
     double writes = WritesSoFar();
-    std::map<std::string, std::pair<int,float>> slow; // SCRATCH
     game.aroundFrame = [&](const engine::Action& step) {
         const double start = ThreadMs();
         step();
@@ -67,10 +74,8 @@ void PlaythroughFrames(benchmark::State& state) {
         const auto took = static_cast<float>(ThreadMs() - start);
         const double before = std::exchange(writes, WritesSoFar());
         (writes == before ? plainMs : savingMs).push_back(took);
-        if (took > 4 && writes == before) { auto& s = slow[Hands::Front()]; ++s.first; s.second = std::max(s.second, took); } // SCRATCH
     };
     for (auto _ : state) PlayToTheEnd(game);
-    for (auto& [k, v] : slow) fmt::print("{} {} {:.1f}\n", k, v.first, v.second); // SCRATCH
 
     const double median = Percentile(plainMs, 0.5), rare = Percentile(plainMs, 0.999);
     state.counters["frames"] = static_cast<double>(plainMs.size());
@@ -100,10 +105,14 @@ void PlaythroughSpeed(benchmark::State& state) {
 }
 BENCHMARK(PlaythroughSpeed)->Iterations(1)->Unit(benchmark::kSecond);
 
-// Resident memory with the real renderer, above that of the window before the game starts in it. Run it alone:
-// it would otherwise make do with memory that earlier benchmarks left to the process.
+// Resident memory with the real renderer, above that of the window before the game starts in it. Run it
+// alone: it would otherwise make do with memory that earlier benchmarks left to the process.
 void PlaythroughMemory(benchmark::State& state) {
     engine::Window window({.size = engine::RunOptions().screenSize, .offscreen = true});
+    {
+        const TestRun empty;
+        window.Capture();
+    }
     const double bare = ResidentMib();
     Driver game;
     std::vector<double> dailyPeaks;
@@ -112,20 +121,20 @@ void PlaythroughMemory(benchmark::State& state) {
     game.aroundFrame = [&](const engine::Action& step) {
         step();
         if (++frame % kFramesPerDrawing != 0) return;
-        window.Draw();
-        if (frame % 4000 == 0 || frame < 1000) { auto m = mallinfo2(); fmt::print("{} {} rss {:.0f} anon {:.0f} used {} mmap {} free {}\n", frame, Hands::Front(), ResidentMib() - bare, ProcessFigure("status", "RssAnon:")/1024, m.uordblks >> 20, m.hblkhd >> 20, m.fordblks >> 20); fflush(stdout); } // SCRATCH
+        // An offscreen driver draws nothing, and piles up the commands, until the picture is asked for.
+        window.Capture();
         peak = std::max(peak, ResidentMib() - bare);
     };
     const auto noteDay = [&] {
         state.counters[fmt::format("day{}_mib", dailyPeaks.size() + 1)] = peak;
-        fmt::print("peak {} end {}\n", peak, ResidentMib() - bare); // SCRATCH
         dailyPeaks.push_back(std::exchange(peak, 0));
     };
     for (auto _ : state) PlayToTheEnd(game, noteDay);
 
     state.counters["bare_window_mib"] = bare;
     const double highest = std::ranges::max(dailyPeaks);
-    if (highest > kMemoryBudgetMib || highest > dailyPeaks.front() + kGrowthSlackMib) state.SetLabel("OVER BUDGET");
+    if (highest > kMemoryBudgetMib || highest > dailyPeaks.front() + kGrowthSlackMib)
+        state.SetLabel("OVER BUDGET");
 }
 BENCHMARK(PlaythroughMemory)->Iterations(1)->Unit(benchmark::kSecond);
 

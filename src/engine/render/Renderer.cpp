@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "engine/core/Log.h"
 
@@ -8,7 +9,8 @@ namespace engine {
 namespace {
 
 // Pictures that are not on show are kept for a quick return, up to this much.
-constexpr size_t kSpareBytes = 20 << 20;
+constexpr size_t kSpareBytes = 14 << 20;
+constexpr int kOwnPagesFromBytes = 64 << 10;
 constexpr SDL_Color kSurround{0x3B, 0x2E, 0x24, 255};
 
 SDL_BlendMode BlendMode(bool premultiplied) {
@@ -36,6 +38,9 @@ void TurnGray(uint8_t* rgb) {
 
 Renderer::Renderer(SDL_Window* window) : renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) {
     if (!renderer) Fail("cannot draw: {}", SDL_GetError());
+    // Pictures are large and short-lived. Left to itself, the allocator learns to put such blocks on its
+    // heap, where the holes they leave are never given back to the system.
+    mallopt(M_MMAP_THRESHOLD, kOwnPagesFromBytes);
     premultiplied = SDL_SetRenderDrawBlendMode(renderer, BlendMode(true)) == 0;
     SDL_SetRenderDrawBlendMode(renderer, BlendMode(premultiplied));
 }

@@ -82,7 +82,8 @@ void Bot::Sleep() { game.Restart(kDaySeconds - Minutes() * 60); }
 void Bot::FollowGuide(int step, const std::function<bool()>& interfere) {
     for (int taken = 0; Guide().CurStep() < step; ++taken) {
         if (taken == kMostGuidedSteps)
-            engine::Fail("the guide is stuck at step {}, with {} in front", Guide().CurStep(), Hands::Front());
+            engine::Fail("the guide is stuck at step {}, with {} in front", Guide().CurStep(),
+                         Hands::Front());
         game.Wait(kHandSeconds);
         if (!interfere || !interfere()) TakeGuidedStep();
     }
@@ -147,12 +148,13 @@ Bot::Visit Bot::PlayVisit() {
     return visit;
 }
 
-// Wins materials, digs for parts and makes works of them.
+// Wins materials to study with, and digs for parts to make works of.
 void Bot::Write() {
     const auto* battle = LatestBattleWon();
     if (battle && BattlesLeft(*battle) > 0) errands.Replay(battle->ID, BattlesLeft(*battle));
     errands.Dig(Errands::Amount(ItemId::Energy) >= 2 * GameConfig::Get(GameConfig::kDigEnergyPrice) ? 1 : 0);
     errands.Create(isKeen);
+    Study();
 }
 
 void Bot::Study() {
@@ -188,7 +190,8 @@ bool Bot::Relax() {
     auto& login = Module<ModuleLogin>();
     while (login.userInfo->StressValue >= login.GetMaxStressVal()) {
         const auto buy = [this](int food) { return errands.Buy(food, 2); };
-        if (Module<ModuleGoods>().GetFoods().empty() && !std::ranges::any_of(kFavouriteFoods, buy)) return false;
+        if (Module<ModuleGoods>().GetFoods().empty() && !std::ranges::any_of(kFavouriteFoods, buy))
+            return false;
         errands.Eat(Module<ModuleGoods>().GetFoods().front().id);
     }
     return true;

@@ -4,10 +4,13 @@
 
 #include "support/game/bot/Errands.h"
 
-// A sensible player, who is given nothing and never watches a video: follows the guide's hand, and from then on
-// comes once a day and spends the day's energy on whatever leads to the next step of the main line.
+// A sensible player, who is given nothing and never watches a video: follows the guide's hand, and from then
+// on comes once a day and spends the day's energy on whatever leads to the next step of the main line.
 class Bot {
 public:
+    // A player who needs more visits than this is stuck.
+    static constexpr int kMostDays = 14;
+
     // What one visit came to.
     struct Visit {
         float minutes = 0;
@@ -31,8 +34,8 @@ public:
     void Sleep();
     static bool HasFinished();
 
-    // Follows the hand until the guide is at that step or past it, and otherwise does the obvious thing on the
-    // screen in front. `interfere` comes first each time, and tells whether it has acted.
+    // Follows the hand until the guide is at that step or past it, and otherwise does the obvious thing on
+    // the screen in front. `interfere` comes first each time, and tells whether it has acted.
     void FollowGuide(int step, const std::function<bool()>& interfere = {});
 
     Errands errands;

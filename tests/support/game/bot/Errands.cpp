@@ -154,7 +154,8 @@ void Errands::PlayNextStep(bool byHand) {
     const auto& step = *Config::GetItem<CfgMainlineType>(Progress() + 1);
     hands.Open("UIHome/BtnOut", "UIWorld");
     hands.Tap("UIWorld/" + UIMgr::getUI<UIWorld>()->GetCurPlace()->Name());
-    if (Config::GetItem<CfgMapScene>(step.MapSceneId)->SceneFunc > 0) hands.Tap("UIWorldSelection/BtnMainline");
+    if (Config::GetItem<CfgMapScene>(step.MapSceneId)->SceneFunc > 0)
+        hands.Tap("UIWorldSelection/BtnMainline");
     if (IsStory(step)) {
         hands.AwaitScreen("UIStoryPlay");
         ReadStory();
@@ -273,7 +274,8 @@ bool Errands::Buy(int itemId, int times) {
 
 void Errands::ClaimTasks() {
     hands.Open("UIHome/BtnTask", "UIDailyTask");
-    while (Module<ModuleTask>().BeExistRewardAllActivePoint()) hands.Tap("UIDailyTask/" + Showing("一键领取"));
+    while (Module<ModuleTask>().BeExistRewardAllActivePoint())
+        hands.Tap("UIDailyTask/" + Showing("一键领取"));
     hands.Look();
     hands.Close("UIDailyTask");
 }
@@ -317,7 +319,9 @@ bool Errands::LayLargestPart() {
         game.MoveTo({from.x, to.y});
         game.MoveTo(to);
         game.Release();
-        if (creation.GetCurMapData().size() == free) engine::Fail("a {} part was not taken at column {}, row {}", part.cfg->Spec, block->column, block->row);
+        if (creation.GetCurMapData().size() == free)
+            engine::Fail("a {} part was not taken at column {}, row {}", part.cfg->Spec, block->column,
+                         block->row);
         return true;
     }
     return false;

@@ -24,7 +24,8 @@ public:
     // Drags the list upward, or else back, until the item in it can be tapped.
     void ScrollTo(const std::string& list, const std::string& item);
     // Puts away announcements until the condition holds.
-    void Await(std::string_view what, const std::function<bool()>& condition, float seconds = kPatienceSeconds);
+    void Await(std::string_view what, const std::function<bool()>& condition,
+               float seconds = kPatienceSeconds);
     void AwaitScreen(std::string_view screen);
     // False when no announcement is in front.
     bool Acknowledge();
