@@ -56,6 +56,9 @@ const char* KeyToPress() {
     return nullptr;
 }
 
+// The board gives nothing away, so it is dug from one corner to the other.
+const Node* FirstCover() { return Driver::Find("UIInspire/SpareParts")->Child(0); }
+
 // The card that lies on top of the hand.
 const Node* FirstCard() {
     const Node* top = nullptr;
@@ -285,16 +288,14 @@ void Errands::Dig(int refills) {
     hands.Open("UIHome/BtnInspiration", "UIInspire");
     hands.Look();
     while (Preferences::GetInt(DigStore::kSteps, 0) > 0 || refills > 0) {
-        // A player sees no more than this of the board, and so digs from one corner to the other.
-        const Node* cover = Driver::Find("UIInspire/SpareParts")->Child(0);
         if (Preferences::GetInt(DigStore::kProgress, 0) == DigStore::kAllFound) {
             hands.Await("the next level", [] { return !IsGray("UIInspire/NextLevel"); });
             hands.Tap("UIInspire/NextLevel");
         } else if (Preferences::GetInt(DigStore::kSteps, 0) > 0) {
-            game.Tap(Driver::Middle(cover));
+            game.Tap(Driver::Middle(FirstCover()));
             game.Wait(kSecondsPerCell);
         } else {
-            hands.Open("UIInspire/" + cover->Name(), "UIPurchaseSteps");
+            hands.Open("UIInspire/" + FirstCover()->Name(), "UIPurchaseSteps");
             hands.Open("UIPurchaseSteps/BtnEnergySure", "UIInspire");
             --refills;
         }
