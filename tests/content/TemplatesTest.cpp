@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "engine/assets/Bundle.h"
+#include "content/ShippedAssets.h"
 #include "engine/assets/Element.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
@@ -32,20 +30,10 @@ TEST(Templates, EveryShippedOneCanBeMadeWithoutComplaint) {
 
     const Log::Capture log;
     int made = 0;
-    for (const auto& file : std::filesystem::directory_iterator(Paths::Content())) {
-        const std::string name = file.path().filename();
-        if (name != Bundle::kResources &&
-            (file.is_directory() || file.path().has_extension() || name[0] == '.'))
-            continue;
-        const BundlePtr bundle = Bundles::LoadNow(name);
-        ASSERT_TRUE(bundle) << name;
-        for (const auto& asset : bundle->Assets()) {
-            const auto* shipped = dynamic_cast<const Template*>(asset.get());
-            if (!shipped) continue;
-            MakeAll(*shipped->Expanded(), hidden);
-            ++made;
-        }
-    }
+    ForEachShipped<Template>([&](const Template& shipped, const std::string&) {
+        MakeAll(*shipped.Expanded(), hidden);
+        ++made;
+    });
     EXPECT_GT(made, 0);
     for (const auto& line : log.Lines()) EXPECT_LT(line.level, Log::Level::Error) << line.text;
 }
