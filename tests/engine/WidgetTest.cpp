@@ -54,6 +54,17 @@ TEST(Text, BreaksChineseWithoutStartingALineOnPunctuation) {
     EXPECT_EQ(TextLayout("abcdefghijklmnop", {}, 1).lines.size(), 16u);
 }
 
+TEST(Text, LeavesNoCharacterStrandedAtTheEndOfAParagraph) {
+    TestScene scene;
+    const std::pair<const char*, size_t> kFirstLines[] = {
+        {"一二三四五六七八九十甲乙丙。", 10},
+        {"一二三四五六七八九十甲乙丙。\n下一段很长", 10},
+        {"一二三四五六七八九十甲乙丙丁戊己。", 12},
+    };
+    for (const auto& [words, length] : kFirstLines)
+        EXPECT_EQ(TextLayout(words, {.fontSize = 30}, 360).lines[0].end, length) << words;
+}
+
 TEST(Text, TagsColourItAndAnythingElseIsShownAsItIs) {
     TestScene scene;
     auto* text = scene.Build(R"(<Text fontSize="30"/>)")->GetComponent<Text>();

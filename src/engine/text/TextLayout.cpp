@@ -40,6 +40,18 @@ bool ApplyTag(const std::string& tag, std::vector<TextLayout::Character>& open) 
     return true;
 }
 
+// Where to end a line that could reach to `end`: a little earlier when that would leave the last character or
+// two of its paragraph alone on the next. A line that is short itself has nothing to spare.
+size_t AvoidStranding(std::span<const utf32_t> codes, std::string_view breaks, size_t begin, size_t end) {
+    constexpr size_t kShortestLastLine = 4, kShortestDonor = 8;
+    const auto ahead = codes.subspan(end, std::min(kShortestLastLine, codes.size() - end));
+    const size_t left = std::ranges::find(ahead, U'\n') - ahead.begin();
+    for (size_t at = end - std::min(end, kShortestLastLine - left); at >= begin + kShortestDonor; --at) {
+        if (at == end || breaks[at - 1] == LINEBREAK_ALLOWBREAK) return at;
+    }
+    return end;
+}
+
 }  // namespace
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, float width, float scale) {
@@ -85,7 +97,8 @@ void TextLayout::BreakLines(const TextStyle& style, float width) {
             continue;
         }
         // A word longer than the line is broken wherever the line ends.
-        i = codes[i] == U'\n' ? i + 1 : lastBreak > begin ? lastBreak : i;
+        i = codes[i] == U'\n' ? i + 1
+                              : AvoidStranding(codes, breaks, begin, lastBreak > begin ? lastBreak : i);
         AddLine(begin, i, style);
         begin = i;
         used = 0;

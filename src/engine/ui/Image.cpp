@@ -4,6 +4,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Camera.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -24,6 +25,13 @@ void Image::Bind(Binder& bind) {
     for (const int axis : {0, 1}) {
         if (GetNode()->AnchorMin()[axis] == GetNode()->AnchorMax()[axis])
             GetNode()->SetSizeAlong(axis, sprite->size[axis]);
+    }
+}
+
+void Image::SetGray(bool value) {
+    gray = value;
+    for (const Node* child : GetNode()->Children()) {
+        if (auto* label = child->FindComponent<Text>()) label->SetGrayOutline(value);
     }
 }
 

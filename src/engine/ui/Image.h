@@ -15,7 +15,8 @@ public:
     void SetNativeSize();
 
     bool IsGray() const { return gray; }
-    void SetGray(bool value) { gray = value; }
+    // Its labels, the texts directly below it, go grey with it.
+    void SetGray(bool value);
     // Touches on pixels more transparent than this pass through.
     void SetAlphaHitThreshold(float alpha) { hitAlpha = alpha; }
 

@@ -61,6 +61,10 @@ void Text::SetRich(bool rich) {
     Changed();
 }
 
+void Text::SetGrayOutline(bool value) {
+    if (std::exchange(grayOutline, value) != value) InvalidateMesh();
+}
+
 void Text::ShrinkToOneLine() {
     wrap = false;
     shrink = true;
@@ -135,6 +139,8 @@ void Text::BuildMesh(Mesh& mesh, const Rect& rect) {
 }
 
 void Text::AddGlyphs(Mesh& mesh, const Rect& rect, bool asOutline) const {
+    constexpr Color kGray = Color::Hex(0x8C7F70);
+    const Color edge = grayOutline ? kGray.WithAlpha(outlineColor.a) : outlineColor;
     auto& atlas = Registry::Get<GlyphAtlas>();
     for (const TextLayout::Line& line : layout.lines) {
         const Vec2 origin = LineOrigin(line, rect);
@@ -143,7 +149,7 @@ void Text::AddGlyphs(Mesh& mesh, const Rect& rect, bool asOutline) const {
             const GlyphAtlas::Glyph glyph = atlas.Get(c.code, c.bold, c.size, asOutline ? outlineWidth : 0);
             if (glyph.bounds.IsEmpty()) continue;
             const bool ownColor = asOutline || glyph.colored || c.color.a >= 0;
-            const Color tint = asOutline ? outlineColor : glyph.colored ? Color{} : c.color;
+            const Color tint = asOutline ? edge : glyph.colored ? Color{} : c.color;
             const Vec2 pen = origin + Vec2{c.x, 0};
             mesh.AddQuad({pen + glyph.bounds.min, pen + glyph.bounds.max}, glyph.uv,
                          ownColor ? tint.WithAlpha(tint.a * GetColor().a) : GetColor());

@@ -23,6 +23,7 @@ public:
     float FontSize() const { return style.fontSize; }
     void SetFontSize(float size);
     void SetRich(bool rich);
+    void SetGrayOutline(bool value);
     // Makes what is too long smaller instead of wrapping it.
     void ShrinkToOneLine();
     // From (0, 0) for the bottom left to (1, 1) for the top right.
@@ -59,6 +60,7 @@ private:
     bool shrink = false;
     Color outlineColor;
     float outlineWidth = 0;
+    bool grayOutline = false;
     size_t visibleCharacters = SIZE_MAX;
 
     Mesh outline;
