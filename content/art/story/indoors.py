@@ -53,8 +53,8 @@ def bookshop(light):
     rails = "M70 980 L150 330 M150 980 L214 330" + "".join(f" M{78 + i * 10} {915 - i * 81} h{78 - i * 2}"
                                                            for i in range(8))
     counter = group(ground_shadow(650, 1010, 200), rect(520, 820, 250, 190, shaded("#4F7C7A"), line=3, r=4),
-                   rect(544, 856, 190, 126, "#466F6E", line=2, r=6), lettering(640, 912, 28, "看书免费", PAPER),
-                   lettering(640, 952, 28, "叹气收费", BUTTER), rect(504, 802, 270, 24, lighten(WOOD, 0.2), line=3, r=6),
+                   rect(534, 856, 146, 126, "#466F6E", line=2, r=6), lettering(607, 912, 28, "看书免费", PAPER),
+                   lettering(607, 952, 28, "叹气收费", BUTTER), rect(504, 802, 270, 24, lighten(WOOD, 0.2), line=3, r=6),
                    at(700, 802, props.desk_lamp()), at(586, 802, props.book_pile(4, 7), scale=0.9))
     room, lamps = _indoor_light(light), ((680, 720, 520), (375, 130, 420))
     return group(

@@ -3,6 +3,7 @@
 from art import *
 from art.cast import cat
 from art.icons import ICONS, outlined
+from art.shore import shore
 
 EDGE = "#E3CDAE"
 DEEP_MINT = "#54B896"
@@ -135,23 +136,20 @@ def lights():
 
 
 def backdrop():
-    """Writing paper with seaside doodles, and a tide along its foot."""
+    """Writing paper with seaside doodles."""
     shell = stroke("M0 13L-15 -3Q-14 -15 0 -15Q14 -15 15 -3ZM0 13V-14M0 13L-8 -12M0 13L8 -12", "#F2DABB", 2.4)
     doodles = pattern(250, 250, at(50, 50, shell, rotate=-18), star(178, 70, 12, "#FBE3C0"),
                       stroke("M100 165q9 -11 18 0t18 0t18 0", "#D5E9DF", 3.5), heart(215, 205, 9, "#FDDDD9"),
                       circle(30, 190, 4, "#F6E0C4"), circle(120, 15, 3, "#F6E0C4"), circle(110, 105, 3, "#FDDDD9"))
-    tides = (
-        path(f"M{shift} {y}" + "q47 -26 94 0t94 0" * 6 + f"V1334H{shift}Z", colour, opacity=0.55)
-        for shift, y, colour in ((-40, 1215, "#D8EFE6"), (-130, 1255, "#C4E4EE"), (-80, 1297, "#AED8EC"))
-    )
     return svg(750, 1334, rect(0, 0, 750, 1334, linear("#FFEBDD", "#FFF4E2", "#FDF1DC")),
-               rect(0, 0, 750, 1334, doodles), tides)
+               rect(0, 0, 750, 1334, doodles))
 
 
 def pictures():
     for family in (panels, buttons, bars, marks, lights):
         yield from family()
     yield "backdrop", backdrop()
+    yield "shore", svg(1004, 380, shore(380))
     yield "cat", svg(150, 140, cat(68, 130, 124))
     for name, draw in ICONS.items():
         yield f"icon_{name}", svg(96, 96, at(48, 48, draw()))

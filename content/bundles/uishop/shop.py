@@ -1,10 +1,11 @@
-"""The shop: its counter, the page tabs, the gift cards and the marks on its goods."""
+"""The shop: its counter and floor, the page tabs, the gift cards and the marks on its goods."""
 
 from art import *
 from art import icons
 from art.cast import cat, figure
 from art.household import jar
 from art.scenery import cloud, gull, moon, stars
+from art.story import props
 
 WIDTH, HEIGHT = 1000, 360
 COUNTER = 292
@@ -78,6 +79,45 @@ def shop_front():
     )
 
 
+def panelling():
+    """The foot of the counter. It is the same all the way down, so that it can be stretched to any height."""
+    boards = pattern(160, 8, rect(0, 0, 160, 8, "#F7E4C4"), rect(20, 0, 80, 8, "#F3DDB9"),
+                     rect(19, 0, 2, 8, "#E6CBA0"), rect(99, 0, 2, 8, "#E6CBA0"))
+    return svg(WIDTH, 8, rect(0, 0, WIDTH, 8, boards))
+
+
+def crate(colour, word):
+    fruit = [[circle(x, y, 19, shaded(colour), line=2.5), stroke(f"M{x} {y - 14}l3 -9", width=2.5)]
+             for x, y in ((-32, -106), (2, -112), (34, -105), (-50, -86), (-17, -88), (17, -88), (50, -86))]
+    slats = [rect(-76, y, 152, 24, shaded("#E8BC86"), r=3, line=2.5) for y in (-82, -54, -26)]
+    posts = [rect(x, -84, 16, 84, shaded(WOOD), r=3, line=2.5) for x in (-78, 62)]
+    label = at(0, -42, rect(-40, -19, 80, 38, PAPER, r=5, line=2.5), text(0, 9, word, 25, INK, bold=True), rotate=-4)
+    return [rect(-70, -80, 140, 78, darken(WOOD, 0.35)), fruit, slats, posts, label]
+
+
+def sack():
+    return [path("M-44 0Q-68 -50 -42 -96H42Q68 -50 44 0Z", shaded("#F1DFC0"), line=2.5),
+            path("M-38 -100Q0 -140 38 -100Z", WHITE, line=2.5), rect(-50, -106, 100, 20, "#E2C89E", r=10, line=2.5),
+            circle(0, -44, 24, shaded(ROSE), line=2), text(0, -34, "米", 28, WHITE, bold=True)]
+
+
+def shop_floor():
+    """What stands at the foot of the counter, and shows wherever the goods leave room."""
+    height, skirting = 230, 120
+    tiles = pattern(120, 60, rect(0, 0, 120, 60, "#FFF6E4"), rect(0, 0, 60, 30, "#CFE8DA"),
+                    rect(60, 30, 60, 30, "#CFE8DA"))
+    stock = ((60, 186, props.potted_plant(flowers=BUTTER), 1), (218, 184, crate("#FF8A76", "苹果"), 1),
+             (360, 192, sack(), 0.95), (500, 200, basket(), 1.25), (650, 184, crate("#FFB95C", "蜜橘"), 1),
+             (796, 190, props.potted_plant(SKY, ROSE), 1), (930, 186, crate(LEAF, "青梅"), 1))
+    return svg(
+        WIDTH, height, rect(0, skirting, WIDTH, height - skirting, tiles),
+        rect(0, skirting, WIDTH, 50, linear((0, INK, 0.18), (1, INK, 0))),
+        rect(-6, skirting - 26, WIDTH + 12, 26, shaded(WOOD), line=2.5),
+        [[ellipse(x, y, 72, 11, INK, opacity=0.16), at(x, y, ware, scale=scale)] for x, y, ware, scale in stock],
+        scale=1.5,
+    )
+
+
 def page_tab(colour, icon, chosen):
     face = shaded(colour) if chosen else WHITE
     return svg(250, 84, rect(3, 9, 244, 72, INK, r=26, opacity=0.2), rect(3, 3, 244, 72, face, r=26, line=3),
@@ -115,6 +155,8 @@ def badge(words, colour):
 
 def pictures():
     yield "shop_front", shop_front()
+    yield "panelling", panelling()
+    yield "shop_floor", shop_floor()
     yield "cdjx", page_tab(ROSE, icons.gift(BUTTER), True)
     yield "cdjx0", page_tab(ROSE, icons.gift(BUTTER), False)
     yield "cdjx2", page_tab(ROSE, icons.shop(), True)

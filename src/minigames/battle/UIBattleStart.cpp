@@ -48,6 +48,8 @@ void UIBattleStart::OnInit() {
 
     GOgongji = CreateEffectHolder("GOgongji");
     GOShouji = CreateEffectHolder("GOShouji");
+    // The damage is read over the flash of the hit.
+    GetChildObject("Marks")->SetAsLastSibling();
     ResMgr::LoadAsyncAB(kEffects, this, [this] {
         ResMgr::Instantiate(kEffects, "Effect_zhandou_t", GOgongji);
         ResMgr::Instantiate(kEffects, "Effect_zhandou_shouji", GOShouji);

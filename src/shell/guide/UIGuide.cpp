@@ -10,6 +10,9 @@ using engine::Clock, engine::Input;
 namespace {
 
 constexpr Vec2 kSpotlightMargin{36, 36};
+// How far inside the target's edge the fingertip lands, and the room that the hand needs beyond it.
+constexpr float kFingerInset = 22;
+constexpr float kHandRoom = 150;
 // Long enough for a screen to finish sliding its buttons in.
 constexpr float kPatienceSeconds = 2;
 
@@ -18,6 +21,7 @@ constexpr float kPatienceSeconds = 2;
 void UIGuide::OnInit() {
     uiCamera = engine::Scene::Root()->GetComponent<Camera>("UICamera");
     EffectAni = GetChildObject("EffectDianji");
+    arm = GetChildObject("Arm");
     spotlight = GetChildObject("Spotlight");
 }
 
@@ -52,6 +56,17 @@ void UIGuide::MarkTarget() {
     const Rect area = target->WorldRect();
     spotlight->SetWorldPosition(area.Center());
     spotlight->SetSize(area.Size() + kSpotlightMargin);
+    PlaceHand(area);
+}
+
+// The hand stays off the target's words: it reaches down to the top edge, or up where there is no room above.
+void UIGuide::PlaceHand(const Rect& area) {
+    const Rect display = GetNode()->WorldRect();
+    const bool fromAbove = area.max.y + kHandRoom < display.max.y;
+    const bool fromLeft = area.Center().x + kHandRoom > display.max.x;
+    arm->SetScale({fromLeft ? -1.0f : 1.0f, fromAbove ? -1.0f : 1.0f});
+    arm->SetWorldPosition(
+        {area.Center().x, fromAbove ? area.max.y - kFingerInset : area.min.y + kFingerInset});
 }
 
 // A target that accepts its tap closes the overlay while the tap is handled, which is before this is asked.

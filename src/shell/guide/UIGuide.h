@@ -15,12 +15,14 @@ protected:
 
 private:
     void MarkTarget();
+    void PlaceHand(const Rect& area);
     bool HasRefusedTap();
     bool IsOutOfReach();
 
     Ref<Node> target;
     Ref<Camera> uiCamera;
     Ref<Node> EffectAni;
+    Ref<Node> arm;
     Ref<Node> spotlight;
     int64_t openedInFrame = 0;
     bool pressedOnTarget = false;

@@ -2,8 +2,7 @@
 
 from art import *
 from art.phone import card
-from art.story import props
-from art.story.weather import DAY, cloud, gulls
+from art.shore import shore
 
 EDGE = "#E6D6BF"
 BAR = "#A9DFCB"
@@ -39,18 +38,6 @@ def fish(x, y):
     return at(x, y, stroke("M-22 0Q-4 -19 24 9V-9Q-4 19 -22 0Z", DOODLE), circle(-11, -1, 2, DOODLE), rotate=-10)
 
 
-def seaside():
-    """The town, pale enough to read a chat over."""
-    waves = [path(f"M{shift} {y}" + "q31 -16 62 0t62 0" * 7 + "V1334H-60Z", colour)
-             for shift, y, colour in ((-20, 1090, "#8FD3DC"), (-60, 1150, "#76C4D6"), (-10, 1230, "#62B8D9"))]
-    return group(
-        cloud(130, 900, 0.7, DAY), cloud(470, 850, 0.5, DAY), gulls((330, 900, 0.9), (390, 940, 0.6), colour=SEA),
-        rect(0, 1040, 750, 300, "#A9DFE4"), path("M380 1060Q470 980 600 984T790 990V1100H380Z", "#9ACF9A"),
-        at(640, 1000, props.lighthouse(0), scale=0.3),
-        props.village(((480, 1040, 0.5), (545, 1020, 0.55), (716, 1030, 0.6))),
-        at(170, 1070, props.boat(ROSE), scale=0.55), waves, opacity=0.5)
-
-
 def wallpaper():
     doodles = pattern(
         250, 250, shell(45, 45), paw(175, 60), fish(105, 140),
@@ -59,7 +46,7 @@ def wallpaper():
         circle(140, 225, 4, DOODLE_FILL), circle(20, 130, 3, DOODLE_FILL),
     )
     return svg(750, 1334, rect(0, 0, 750, 1334, linear("#FCF3E4", "#F8ECD9")), rect(0, 0, 750, 1334, doodles),
-               rect(0, 420, 750, 914, linear((0, "#EEF3E6", 0), (0.4, "#E6F2EA", 1), (1, "#DDF0EE", 1))), seaside())
+               rect(0, 420, 750, 914, linear((0, "#EEF3E6", 0), (0.4, "#E6F2EA", 1), (1, "#DDF0EE", 1))), at(-127, 800, shore(534)))
 
 
 def bubble(fill, flip):
