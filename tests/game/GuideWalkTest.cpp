@@ -63,6 +63,20 @@ TEST_F(GuideWalk, APlayerWhoQuitsInTheMiddleOfThingsGetsThrough) {
     ExpectAFreePlayer();
 }
 
+// Stories read from the chapter list earn no step of the guide, which is then behind the main line.
+TEST_F(GuideWalk, APlayerWhoSlipsOffToTheChapterListGetsThrough) {
+    bot.FollowGuide(NewGuideType::story2);
+    for (const int story : {2, 3}) {
+        QuitAndReturn();
+        bot.errands.PickFromChapters(story);
+        hands.AwaitScreen("UIStoryPlay");
+        bot.errands.ReadStory();
+    }
+    ASSERT_EQ(Step(), NewGuideType::story2);
+    bot.FollowGuide(NewGuideType::end);
+    ExpectAFreePlayer();
+}
+
 // The ways in which the guide's battle can come to nothing.
 struct Setback {
     const char* name;

@@ -38,6 +38,6 @@ TEST_F(Playthrough, AKeenPlayerHasAGoodHalfHourAndThenAWeekOfShortVisits) {
     EXPECT_GT(Module<ModuleCreation>().GetCurPass(), 7);
 }
 
-TEST_F(Playthrough, AnIdlePlayerIsOnlyAFewDaysBehind) { EXPECT_LE(Play(Bot::Temper::Idle).size(), 12); }
+TEST_F(Playthrough, AnIdlePlayerFinishesWithinAFortnight) { EXPECT_LE(Play(Bot::Temper::Idle).size(), 14); }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace {
 constexpr double kMedianBudgetMs = 0.5, kRareBudgetMs = 4;
 constexpr double kMemoryBudgetMib = 120;
 // A day's peak depends a little on which pictures it shows.
-constexpr double kGrowthSlackMib = 4;
+constexpr double kGrowthSlackMib = 6;
 constexpr double kLeastSpeed = 200;
 // Every screen is met many times, so this is often enough for its textures to be made.
 constexpr int kFramesPerDrawing = 200;

@@ -8,7 +8,8 @@
 namespace engine {
 namespace {
 
-// Pictures that are not on show are kept for a quick return, up to this much.
+// Pictures that are not on show are kept for a quick return, up to this much. It has to hold the frames of
+// the longest flip-book, or each would be decoded again at every turn.
 constexpr size_t kSpareBytes = 14 << 20;
 constexpr int kOwnPagesFromBytes = 64 << 10;
 constexpr SDL_Color kSurround{0x3B, 0x2E, 0x24, 255};

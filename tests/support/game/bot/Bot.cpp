@@ -120,7 +120,8 @@ void Bot::GoOnUnprompted() {
     const bool isStepOpen = Module<ModuleMainline>().CheckMainlineInfoById(Errands::Progress() + 1);
     std::string button = "BtnOut";
     if (Hands::Front() == "UIWorld" && isStepOpen) button = UIMgr::getUI<UIWorld>()->GetCurPlace()->Name();
-    if (Hands::Front() == "UIHome" && !isStepOpen) button = "BtnCreation";
+    if (Hands::Front() == "UIHome" && !isStepOpen)
+        button = Driver::Find("UIHome/BtnCreation") ? "BtnCreation" : "BtnExercise";
     unprompted.push_back(fmt::format("{} {}", Guide().CurStep(), button));
     errands.hands.Tap(Hands::Front() + "/" + button);
 }

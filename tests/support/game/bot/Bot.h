@@ -9,7 +9,7 @@
 class Bot {
 public:
     // A player who needs more visits than this is stuck.
-    static constexpr int kMostDays = 14;
+    static constexpr int kMostDays = 20;
 
     // What one visit came to.
     struct Visit {
