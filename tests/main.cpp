@@ -24,6 +24,11 @@ class LogWatcher : public testing::EmptyTestEventListener {
 
 }  // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver holds memory in its globals, which would look leaked once it was unloaded.
+extern "C" int dlclose(void*) noexcept { return 0; }
+#endif
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new LogWatcher);
