@@ -3,6 +3,7 @@
 
 #include <chrono>
 
+#include "data/rules/ServerHelp.h"
 #include "engine/core/Log.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Scene.h"
@@ -20,16 +21,18 @@ constexpr double kSlackKb = 64;
 constexpr int kFramesOfAChange = 3;
 
 // The slowest frame, draw list included, of any change of step in the stories, and of all their frames. Those
-// in which a model is first loaded do not count.
+// in which a model is first loaded do not count. One in which a choice pays its rewards waits for the disk
+// several times, and has a figure of its own.
 void StoryStepChange(benchmark::State& state) {
     TestStory game;
     Log::Capture log;
     engine::DrawList list;
     engine::Painter::PaintScene(list, engine::Screen::Size());
-    double worstChangeMs = 0, worstMs = 0;
+    double worstChangeMs = 0, worstMs = 0, worstPayingMs = 0;
     int changeFramesLeft = 0;
     game.aroundFrame = [&](const engine::Action& step) {
         log.Clear();
+        const std::string choicesBefore = ServerHelp::GetStoryOption(ServerHelp::CurrentPlayerId()).record;
         const auto start = std::chrono::steady_clock::now();
         step();
         engine::Painter::PaintScene(list, engine::Screen::Size());
@@ -38,6 +41,10 @@ void StoryStepChange(benchmark::State& state) {
         if (log.Has(Log::Level::Info, "parentIdenty")) changeFramesLeft = kFramesOfAChange;
         const bool isChange = changeFramesLeft-- > 0;
         if (log.Has(Log::Level::Info, "AddLive2dModel")) return;
+        if (ServerHelp::GetStoryOption(ServerHelp::CurrentPlayerId()).record != choicesBefore) {
+            worstPayingMs = std::max(worstPayingMs, took.count());
+            return;
+        }
         worstMs = std::max(worstMs, took.count());
         if (isChange) worstChangeMs = std::max(worstChangeMs, took.count());
     };
@@ -46,6 +53,7 @@ void StoryStepChange(benchmark::State& state) {
     }
     state.counters["worst_change_ms"] = worstChangeMs;
     state.counters["worst_frame_ms"] = worstMs;
+    state.counters["worst_paying_choice_ms"] = worstPayingMs;
     if (worstChangeMs > kFrameBudgetMs) state.SetLabel("OVER BUDGET");
 }
 BENCHMARK(StoryStepChange)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <thread>
@@ -25,6 +26,8 @@ constexpr float kLongestFrame = 0.25f;
 }  // namespace
 
 void RunInWindow(HostOptions options, const Action& start) {
+    // SDL turns this into an orderly quit, but only if it was not inherited as ignored.
+    std::signal(SIGINT, SIG_DFL);
     const FolderClaim claim(options.dataFolder, options.contentFolder);
     Window window({options.title, options.contentFolder + "/icon.png", options.canvas, options.size});
     Run run({.dataFolder = options.dataFolder,
