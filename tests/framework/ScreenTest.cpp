@@ -109,6 +109,23 @@ TEST(UIMgr, AScreenIsLoadedOnceReusedWhileKeptAndThenDestroyed) {
     EXPECT_EQ(ResMgr::GetReferenceCount("common"), references - 1);
 }
 
+TEST(UIMgr, AScreenReopenedDuringItsCloseAnimationKeepsItsPlace) {
+    Host host;
+    UIMgr::Open<Popup>(0);
+    host.Wait(1);
+    UIMgr::Open<Page>();
+    host.Wait(1);
+    const Ref<Popup> popup = UIMgr::getUI<Popup>();
+
+    UIMgr::Close<Popup>();
+    ASSERT_TRUE(popup->GetNode()->IsShown());
+    UIMgr::Open<Popup>(1);
+    EXPECT_EQ(popup->calls, "init open0 open1");
+    EXPECT_EQ(host.canvas->Child(0), popup->GetNode());
+    host.Wait(1);
+    EXPECT_TRUE(popup->GetNode()->IsShown());
+}
+
 TEST(UIMgr, AScreenCanNeitherReopenNorCloseItselfAgainWhileItCloses) {
     Host host;
     int closes = 0;

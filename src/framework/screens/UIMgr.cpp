@@ -63,13 +63,10 @@ void UIMgr::Open(const std::string& name, Factory make, Args args) {
     if (!screen) return Load(name, make);
 
     inner.uiOpenDict[name] = screen;
-    // Also when it is still closing: a screen opened in the meantime must not be left covering it.
+    // One that is still closing has not left the screen, and so keeps its place among the others.
+    if (screen->GetNode()->IsActive()) return screen->Reopen();
     screen->GetNode()->SetParent(canvas);
-    if (screen->GetNode()->IsActive()) {
-        screen->Reopen();
-    } else {
-        screen->GetNode()->SetActive(true);
-    }
+    screen->GetNode()->SetActive(true);
 }
 
 void UIMgr::Load(const std::string& name, Factory make) {
