@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Random.h"
 #include "framework/core/Singleton.h"
@@ -27,8 +28,12 @@ struct Sequence : Singleton<Sequence> {
 
 int Rand::randInt(int min, int max) { return engine::Random::Range(std::min(min, max), std::max(min, max)); }
 
+// The generator stops short of its upper end, so it is asked for one float more, and what rounding carries
+// past the larger bound is brought back to it.
 float Rand::randFloat(float min, float max) {
-    return engine::Random::Range(std::min(min, max), std::max(min, max));
+    const auto [low, high] = std::minmax(min, max);
+    const float beyond = std::nextafter(high, std::numeric_limits<float>::infinity());
+    return std::min(engine::Random::Range(low, beyond), high);
 }
 
 std::optional<std::vector<int>> Rand::randArr(std::vector<int>& lstData, int count) {

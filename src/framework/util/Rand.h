@@ -10,6 +10,7 @@ class Rand {
 public:
     // From the smaller bound up to, but not including, the larger.
     static int randInt(int min, int max);
+    // Both bounds included.
     static float randFloat(float min, float max);
     // Takes `count` entries out of the list at random; none, and the list untouched, when it is too short.
     static std::optional<std::vector<int>> randArr(std::vector<int>& lstData, int count);

@@ -41,6 +41,15 @@ TEST(Rand, OnlyTheRepeatingGeneratorIncludesItsUpperBound) {
     EXPECT_EQ(Rand::randInt(3, 3), 3);
 }
 
+TEST(Rand, AFloatDrawReachesBothBounds) {
+    TestRun run;
+    const float low = 1, high = std::nextafter(low, 2.0f);
+    std::set<float> drawn;
+    for (int i = 0; i < 200; ++i) drawn.insert(Rand::randFloat(high, low));
+    EXPECT_THAT(drawn, ElementsAre(low, high));
+    EXPECT_EQ(Rand::randFloat(3, 3), 3);
+}
+
 TEST(Rand, DrawsFromAListWithoutPuttingBack) {
     TestRun run;
     std::vector<int> list = {1, 2, 3, 4};
