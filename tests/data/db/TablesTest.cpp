@@ -2,6 +2,7 @@
 #include "data/db/SaveTables.h"
 #include "data/util/GameUtil.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "support/data/SaveFile.h"
 #include "support/engine/TestRun.h"
 
@@ -51,6 +52,35 @@ TEST(SaveTables, ABulkInsertThatFailsLeavesNoRowAndNoLock) {
                  SQLite::Exception);
     EXPECT_EQ(items.GetDatasByPlayerId("p"), std::nullopt);
     EXPECT_NO_THROW(TalentDb().AddData({.talentId = 1}));
+}
+
+TEST(SaveTables, EachKindOfRowOpensTheFileOnceAndTheRestShareThatConnection) {
+    TestRun run;
+    engine::Log::Capture log;
+    ItemsDb(), ItemsDb(), PlaceDb(), MainlineDb();
+    // The places are kept in main-line rows, and so go through their connection.
+    EXPECT_EQ(log.Count(engine::Log::Level::Info, "db_connection_string"), 2);
+}
+
+TEST(SaveTables, AnUpdateReachesEveryCopyOfAnItemAndAReadFindsTheOldest) {
+    TestRun run;
+    ItemsDb items;
+    items.AddData({{.itemId = 1, .amount = 1, .playerId = "p"}, {.itemId = 1, .amount = 2, .playerId = "p"}});
+    EXPECT_EQ(items.GetDataById(1, "p").value().amount, 1);
+
+    items.UpdateItem({.itemId = 1, .amount = 5, .playerId = "p"});
+    EXPECT_THAT(QuerySave("SELECT id, amount FROM ItemEntity"), ElementsAre("1|5", "2|5"));
+}
+
+// The talent manager takes "none" to mean a new player; the other tables and every cache give an empty list.
+TEST(SaveTables, OnlyItemsAndTalentsFindNoneForAPlayerWithoutRows) {
+    TestRun run;
+    EXPECT_EQ(ItemsDb().GetDatasByPlayerId("p"), std::nullopt);
+    EXPECT_EQ(TalentDb().GetDatasByPlayerId("p"), std::nullopt);
+    EXPECT_EQ(MainlineDb().GetDatasByPlayerId("p").value().size(), 0u);
+    EXPECT_EQ(UnlockDb().GetDatasByPlayerId("p").value().size(), 0u);
+    EXPECT_EQ(ItemCache().GetDatasByPlayerId("p").value().size(), 0u);
+    EXPECT_EQ(TalentCache().GetDatasByPlayerId("p").value().size(), 0u);
 }
 
 // What follows holds for a table in either store. Each step takes a new object, so that only what was saved
