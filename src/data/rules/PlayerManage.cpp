@@ -68,12 +68,14 @@ void PlayerManage::Login(const std::string& accout, const std::string& name, int
 void PlayerManage::LoadAccount(const std::string& accout, int serverId) {
     DataBase<AccountEntity>& accounts = DataManage::Instance().GetAccountData();
     const std::vector<AccountEntity> saved = accounts.GetDataByString(accout).value();
-    IsFirstLogin = saved.empty();
-    if (IsFirstLogin) {
+    if (saved.empty()) {
+        IsFirstLogin = true;
         accountEntity = {.account = accout, .serverId = serverId, .playerId = GenerateUniqueId()};
         accounts.AddData(accountEntity);
         return;
     }
+    // Logging in again in the run that made the account is still that account's first login.
+    IsFirstLogin = IsLogin && IsFirstLogin && accountEntity.account == accout;
     accountEntity = saved.front();
     if (accountEntity.playerId.empty()) {
         accountEntity.playerId = GenerateUniqueId();

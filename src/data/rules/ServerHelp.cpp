@@ -299,7 +299,8 @@ int ServerHelp::GetCurPass(const std::string& playerId) {
 
 void ServerHelp::CompleteCreation(const std::vector<int>& itemIds, const std::string& playerId) {
     if (!GetCreationManage().CanIncPass(playerId)) return;
-    std::map<int, int> used;
+    // In the order in which the parts were placed.
+    tsl::ordered_map<int, int> used;
     for (int itemId : itemIds) ++used[itemId];
     for (const auto& [itemId, count] : used) Items().CostItemById(itemId, count, playerId);
     GetCreationManage().IncPass(playerId);

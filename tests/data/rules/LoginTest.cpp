@@ -77,6 +77,7 @@ TEST(Login, ASecondLoginLeavesTheStateOfOne) {
     EXPECT_THAT(events.Take(), ElementsAre(EventDef::WorldUpdate));
     EXPECT_THAT(places, ElementsAre(3, 1, 2));
     EXPECT_THAT(QuerySave("SELECT COUNT(*) FROM TalentEntity"), ElementsAre("8"));
+    EXPECT_TRUE(ServerHelp::GetPlayerManage().IsFirstLogin) << "it is still the run that made the account";
 }
 
 TEST(Login, AFirstLoginCutShortIsFinishedByTheNext) {
