@@ -6,6 +6,7 @@
 #include "data/rules/ServerHelp.h"
 #include "data/rules/StoryManage.h"
 #include "shell/Screen.h"
+#include "story/options/UIUnlockOption.h"
 #include "story/script/StoryData.h"
 #include "support/game/TestStory.h"
 
@@ -126,6 +127,23 @@ TEST_F(StoryOption, TheOtherChoiceIsOpenedWithKeys) {
     EXPECT_THAT(ReadTheRest(), ElementsAre("b", "a", "之后"));
     EXPECT_THAT(Recorded(), ElementsAre(2, 12, 1, 11));
     EXPECT_EQ(Amount(ItemId::Diamond), 3);
+}
+
+TEST_F(StoryOption, AnUnlockThatCannotBeRecordedSpendsNothingAndSaysNothing) {
+    const int price = GameConfig::Get(GameConfig::kOptionKeyPrice);
+    SetAmount(ItemId::Storykey, price);
+    StoryManage& choices = ServerHelp::GetStoryManage();
+    StoryOptionEntity damaged = choices.GetStoryOptionEntity(ServerHelp::CurrentPlayerId());
+    damaged.record = "{\"ask\": [2";
+    choices.UpdateOptionEntity(damaged);
+
+    Log::Capture log;
+    UIMgr::Open<UIUnlockOption>(1, std::string("ask"));
+    Tap("BtnDiamondSure");
+    EXPECT_FALSE(Find("\"解锁成功\""));
+    Gone("UIUnlockOption");
+    EXPECT_EQ(Amount(ItemId::Storykey), price);
+    EXPECT_GT(log.Count(Log::Level::Error), 0);
 }
 
 TEST_F(StoryOption, EachRewardHasATipThatComesAndGoes) {

@@ -6,6 +6,7 @@
 #include "data/rules/ServerHelp.h"
 #include "shell/UIUtil.h"
 #include "shell/dialogs/UIGetItemWay.h"
+#include "story/options/OptionRules.h"
 
 namespace {
 
@@ -35,5 +36,6 @@ void UIUnlockOption::OnBtnDiamondSure() {
     if (!CanAfford()) return UIMgr::Open<UIGetItemWay>(ItemId::Storykey);
     ServerHelp::UnlockByCostItem(ServerHelp::CurrentPlayerId(), identy, index);
     UIMgr::Close<UIUnlockOption>();
-    UIUtil::ShowTips("解锁成功");
+    // A record of choices that cannot be read is left alone, and then nothing was spent or opened.
+    if (ChoiceRecord(identy).IsOpen(index)) UIUtil::ShowTips("解锁成功");
 }

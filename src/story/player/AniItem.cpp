@@ -18,7 +18,7 @@ Tween showItems(const engine::Object* owner, const AniItems& items) {
         item.Picture()->SetAlpha(item.isPlayStartAni ? 0 : 1);
         if (!item.isPlayStartAni) continue;
         if (&item != &items.front()) {
-            sequence.Wait(item.type == UIType::Image ? kPauseBeforePicture : kPauseBeforeModel);
+            sequence.Wait(item.type == Def::UIType::Image ? kPauseBeforePicture : kPauseBeforeModel);
         }
         sequence.Fade(item.Picture(), 1, kFadeSeconds).Using(Ease::InOutSine);
     }
@@ -28,7 +28,7 @@ Tween showItems(const engine::Object* owner, const AniItems& items) {
 Tween hideItems(const engine::Object* owner, const AniItems& items) {
     Tween sequence = Tween::Sequence(owner);
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
-        if (item->type != UIType::Image) continue;
+        if (item->type != Def::UIType::Image) continue;
         item->go->SetActive(true);
         if (!item->isPlayEndAni) continue;
         if (item != items.rbegin()) sequence.Wait(kPauseBetweenFadeOuts);

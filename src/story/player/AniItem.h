@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/anim/Tween.h"
@@ -7,12 +8,9 @@
 #include "engine/ui/Graphic.h"
 #include "story/script/StoryRecords.h"
 
-// A picture, or the texture of a character model.
-enum class UIType { Image, RawImg };
-
 // Something that a step shows, and how it comes and goes.
 struct AniItem {
-    UIType type = UIType::Image;
+    std::string type = Def::UIType::Image;
     engine::Ref<engine::Node> go;
     int order = 0;
     bool isPlayStartAni = false;
@@ -23,8 +21,8 @@ struct AniItem {
 
     // For a background, an event picture or a drawing.
     template <class Record>
-    static AniItem For(const Record& record, engine::Node* node, UIType type = UIType::Image) {
-        return {type, node, record.sortOrder, record.show == Def::Show::fadeIn,
+    static AniItem For(const Record& record, engine::Node* node, std::string type = Def::UIType::Image) {
+        return {std::move(type), node, record.sortOrder, record.show == Def::Show::fadeIn,
                 record.hide == Def::Hide::fadeOut};
     }
 };

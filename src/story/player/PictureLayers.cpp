@@ -1,5 +1,7 @@
 #include "story/player/PictureLayers.h"
 
+#include <type_traits>
+
 #include "story/player/StoryPictures.h"
 
 using namespace Def;
@@ -20,8 +22,10 @@ const Entry* PictureLayers::SetLayer(Image* layer, const Entries<Entry>& entries
     if (found == entries.end()) return nullptr;
 
     const Entry& entry = found->second;
-    node->SetDepth(entry.sortOrder / ConfigDefine::order);
-    if (entry.src.empty() || entry.active == 0) return nullptr;
+    const bool showing = !entry.src.empty() && entry.active != 0;
+    // An event picture takes its depth even when it shows nothing; a background only when it shows.
+    if (showing || std::is_same_v<Entry, ConfigCG>) node->SetDepth(entry.sortOrder / ConfigDefine::order);
+    if (!showing) return nullptr;
     pictures->Show(layer, entry.src, std::move(placed));
     items.push_back(AniItem::For(entry, node));
     return &entry;

@@ -103,7 +103,7 @@ void UIStoryPlay::PlayDialogAni() {
 
 void UIStoryPlay::playDialog() {
     UIStyleTemplate* box = stage->Box();
-    if (!box) return endDialog();
+    if (!box || !box->HasNextLine()) return endDialog();
     box->TypeNextLine([this, box] { box->HasNextLine() ? continuePlayDialog() : endDialog(); });
     stage->FadeInSides();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Task.h"
 #include "framework/core/Singleton.h"
+#include "story/script/EditorRecords.h"
 #include "story/script/StoryRecords.h"
 
 // The table of those who speak in the stories. It is empty until it has been read, and when it cannot be.
@@ -21,6 +22,9 @@ public:
     // Changes the role under CurModifyId, which keeps its id.
     void ModifyRoleData(Def::ConfigRole role);
     std::string CurModifyId = "0";
+    std::map<std::string, Def::ConfigRoleType> roleTypeData;
+    std::string CurOpenStroyFilePath;
+    Def::RoleOptType OptType = Def::RoleOptType::add;
 
 private:
     Def::Entries<Def::ConfigRole> roleData;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <tuple>
 
 #include "engine/core/Task.h"
@@ -49,6 +50,7 @@ public:
     // Has the edited step fetch ahead everything that it shows.
     void SetRes();
     Def::ConfigStory curEditConfigStory = Def::ConfigStory::Create();
+    std::map<std::string, std::string> dicStory;
 
 private:
     template <class Test>

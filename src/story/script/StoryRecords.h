@@ -21,6 +21,13 @@ enum class Show { direct, fadeIn };
 enum class Hide { direct, fadeOut };
 enum class MusicLoopRule { appointStoryItem, endStory };
 
+// The kinds of what fades in and out in a step: a text, a picture, or the texture of a character model.
+struct UIType {
+    static constexpr const char* Text = "text";
+    static constexpr const char* Image = "image";
+    static constexpr const char* RawImg = "RawImg";
+};
+
 // The keys of a step's backgrounds and event pictures.
 struct CfgBgType {
     static constexpr const char* bg = "bg";
