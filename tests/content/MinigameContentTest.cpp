@@ -96,7 +96,10 @@ TEST_F(MinigameContent, ThePartsOfEveryDigLevelFitHoweverTheyFall) {
         for (const auto& spec : CellList::Texts(level.LegoPart, ',')) {
             largest = std::max(largest, occupancy.at(spec));
         }
-        // It takes two parts to shut a tall one out of a column, so a column is open until 14 are placed.
+        // It takes two parts to shut a tall one out of a column, so a column is open until 14 are placed. A
+        // part of three cells in the middle of a column shuts out another on its own, and would need a count
+        // of its own.
+        EXPECT_LE(largest, 2) << level.ID;
         EXPECT_LE(level.LegoPartNum, largest == 1 ? DigBoard::kCells : 2 * DigBoard::kSide) << level.ID;
     }
 }

@@ -133,6 +133,27 @@ TEST_F(Battle, EveryCardIsThrownOnceAndALostEnemyDoesNotHauntTheNextBattle) {
     game.Until("UIBattleSuccess");
 }
 
+TEST_F(Battle, TheHandFansOutAndABubbleShowsItsHealthRoundedDown) {
+    SetFight(0, "8", "120", "a");
+    // The first card is a story work: its bonus comes from the story talent, whatever the enemy's.
+    game.Play("level 5 2");
+    StartRun(1);
+    const auto fan = [] {
+        std::vector<float> xs;
+        for (const Node* card : Driver::Find("BottomCenter")->Children()) {
+            if (card->Name() == "BoxBattleItem") xs.push_back(card->AnchoredPosition().x);
+        }
+        return xs;
+    };
+    game.Wait(0.6f);
+    // Drawn last, and so on top, is the first card of the hand, on the left.
+    EXPECT_THAT(fan(), ElementsAre(150, 50, -50, -150));
+
+    game.Play("drag UIBattleStart/BoxBattleItem[3] BoxBattleBubble \n expect TxtPro 63/120 \n wait 0.6");
+    EXPECT_THAT(fan(), ElementsAre(100, 0, -100));
+    EXPECT_NEAR(game.Find("ImgPro")->Width(), 63.84f * 212 / 120, 0.01f);
+}
+
 TEST_F(Battle, ARunEndsWhenItCannotPay) {
     SetFight(0, "5", "1", "a");
     battle().SetIsAuto(true);
