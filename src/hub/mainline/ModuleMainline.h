@@ -27,6 +27,8 @@ public:
     const MainLineTreeItemData* GetItemDataByIndex(int index) const;
 
     void RefreshData();
+    // Does nothing: the chapter list draws itself from the module's entries.
+    void AddUI() {}
 
     // Lives here so that chapters stay expanded from one opening of the list to the next.
     MainLineTreeViewItemCountMgr TreeViewItemCountMgr;
