@@ -127,8 +127,10 @@ void ExpectSoundThread(const DynamicCell& script) {
 }
 
 TEST_F(PhoneContentTest, EveryPostHasAThreadThatCanBeReadInFull) {
+    std::set<std::string> expected, found;
     for (const AdressItem& contact : contacts) {
         if (contact.dynamicIds.empty()) continue;
+        expected.insert(std::filesystem::path(PhoneFiles::FeedScriptPath(contact.id)).filename());
         EXPECT_TRUE(contact.CanBeFriend())
             << "only friends' scripts are read, and not " << contact.name << "'s";
         std::vector<int> scripted;
@@ -139,6 +141,11 @@ TEST_F(PhoneContentTest, EveryPostHasAThreadThatCanBeReadInFull) {
         }
         EXPECT_THAT(scripted, UnorderedElementsAreArray(contact.dynamicIds));
     }
+    for (const auto& file : std::filesystem::directory_iterator(
+             std::filesystem::path(PhoneFiles::FeedScriptPath(0)).parent_path())) {
+        found.insert(file.path().filename());
+    }
+    EXPECT_EQ(found, expected) << "a script belongs to no contact with posts";
 }
 
 TEST_F(PhoneContentTest, TheFirstExerciseBringsATopicAndAWeekBringsEverything) {
