@@ -82,6 +82,28 @@ class WindowTest(unittest.TestCase):
         self.assertNotIn("Unhandled error", log.read_text())
         self.assertIn("BGMVol", (self.data / "preferences.json").read_text())
 
+    def seconds_to_first_picture(self, command):
+        started = time.monotonic()
+        with subprocess.Popen(command, env=self.environment, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                              text=True, cwd="/") as program:
+            for line in program.stdout:
+                if "the first picture is shown" in line:
+                    elapsed = time.monotonic() - started
+                    break
+            else:
+                self.fail(f"{command[0]} showed no picture")
+            program.kill()
+        return elapsed
+
+    def test_the_first_picture_comes_within_twice_a_bare_windows_time(self):
+        game = [BUILD / "bin" / "pelzora", "--data", self.data, "--size", f"{WIDTH}x{HEIGHT}"]
+        bare = [BUILD / "bin" / "bare_window"]
+        # The quickest of a few starts is the one least held up by whatever else the machine is doing.
+        game_seconds = min(self.seconds_to_first_picture(game) for _ in range(5))
+        bare_seconds = min(self.seconds_to_first_picture(bare) for _ in range(5))
+        print(f"first picture: the game {game_seconds * 1000:.0f} ms, a bare window {bare_seconds * 1000:.0f} ms")
+        self.assertLessEqual(game_seconds, 2 * bare_seconds)
+
     def test_without_a_display_it_says_so_in_one_line(self):
         self.environment["DISPLAY"] = ""
         self.assertEqual(self.start(self.data / "log").wait(PATIENCE_SECONDS), 1)

@@ -79,13 +79,14 @@ struct Library {
 
 // Adds the bundle to the map, and then whatever it depends on.
 void Open(const std::string& folder, const std::string& name, const std::set<std::string>& ofStyles,
-          BundleMap& map) {
+          bool willBeDrawn, BundleMap& map) {
     if (!map.try_emplace(name).second) return;
     try {
-        const BundlePtr bundle = map[name] = std::make_shared<Bundle>(folder, name);
-        for (const std::string& other : bundle->Dependencies()) Open(folder, other, ofStyles, map);
+        const BundlePtr bundle = map[name] = std::make_shared<Bundle>(folder, name, willBeDrawn);
+        for (const std::string& other : bundle->Dependencies())
+            Open(folder, other, ofStyles, willBeDrawn, map);
         if (bundle->Dependencies().empty()) return;
-        for (const std::string& other : ofStyles) Open(folder, other, ofStyles, map);
+        for (const std::string& other : ofStyles) Open(folder, other, ofStyles, willBeDrawn, map);
     } catch (const std::exception& error) {
         Log::Error("The bundle {}/{} cannot be opened: {}", folder, name, error.what());
     }
@@ -94,9 +95,9 @@ void Open(const std::string& folder, const std::string& name, const std::set<std
 // What opens the bundle, on any thread.
 auto Opener(const std::string& name) {
     return [name, folder = Paths::Content(), ofStyles = Registry::Get<Styles>().Dependencies(),
-            known = Registry::Get<Library>().open]() mutable {
+            willBeDrawn = !Run::IsHeadless(), known = Registry::Get<Library>().open]() mutable {
         BundleMap map = known;
-        Open(folder, name, ofStyles, map);
+        Open(folder, name, ofStyles, willBeDrawn, map);
         std::erase_if(map, [&](const auto& entry) { return !entry.second || known.contains(entry.first); });
         return map;
     };
@@ -110,7 +111,8 @@ BundlePtr FindOpen(const std::string& name) {
 
 }  // namespace
 
-Bundle::Bundle(const std::string& contentFolder, std::string bundleName) : name(std::move(bundleName)) {
+Bundle::Bundle(const std::string& contentFolder, std::string bundleName, bool willBeDrawn)
+    : name(std::move(bundleName)) {
     const std::string path = contentFolder + "/" + name;
     Entries entries = name == kResources ? ReadFolder(path) : ReadZip(path);
     std::map<std::string, SpriteInfo> spriteInfo;
@@ -122,7 +124,9 @@ Bundle::Bundle(const std::string& contentFolder, std::string bundleName) : name(
         const std::string source = name + "/" + assetName;
         std::shared_ptr<Asset> asset;
         if (kind == ".png") {
-            asset = MakeSprite(source, assetName, std::move(bytes), spriteInfo[assetName]);
+            SpritePtr sprite = MakeSprite(source, assetName, std::move(bytes), spriteInfo[assetName]);
+            if (sprite && willBeDrawn && name == kResources) sprite->texture->Prepare();
+            asset = std::move(sprite);
         } else if (kind == ".mp3") {
             asset = std::make_shared<AudioClip>(assetName, std::move(bytes));
         } else if (kind != ".xml") {

@@ -15,8 +15,10 @@ public:
     // The name under which the built-in resources are kept. Their assets go by path, without the extension.
     static constexpr const char* kResources = "resources";
 
-    // Reads the bundle from the content folder, and throws when it cannot. Safe off the main thread.
-    Bundle(const std::string& contentFolder, std::string name);
+    // Reads the bundle from the content folder, and throws when it cannot. Safe off the main thread. The
+    // built-in resources are few and are what the first screen shows, so a game that draws has their
+    // pictures decoded here, where it does not hold up a frame.
+    Bundle(const std::string& contentFolder, std::string name, bool willBeDrawn = false);
 
     const std::string& Name() const { return name; }
     const std::vector<std::shared_ptr<Asset>>& Assets() const { return assets; }

@@ -7,9 +7,11 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Run.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Window.h"
@@ -29,26 +31,41 @@ void RunInWindow(HostOptions options, const Action& start) {
     // SDL turns this into an orderly quit, but only if it was not inherited as ignored.
     std::signal(SIGINT, SIG_DFL);
     const FolderClaim claim(options.dataFolder, options.contentFolder);
-    Window window({options.title, options.contentFolder + "/icon.png", options.canvas, options.size});
-    Run run({.dataFolder = options.dataFolder,
-             .contentFolder = options.contentFolder,
-             .screenSize = window.PixelSize(),
-             .headless = false,
-             .virtualClockMs = std::nullopt,
-             .seed = std::nullopt});
-    start();
+    std::optional<Run> run;
+    // The first frame asks for what the title shows, which then loads while the window is being made.
+    const auto begin = [&](Vec2 pixelSize) {
+        run.emplace(RunOptions{.dataFolder = options.dataFolder,
+                               .contentFolder = options.contentFolder,
+                               .screenSize = pixelSize,
+                               .headless = false,
+                               .virtualClockMs = std::nullopt,
+                               .seed = std::nullopt});
+        start();
+        run->Step(0);
+    };
+    Window window({options.title, options.contentFolder + "/icon.png", options.canvas, options.size}, begin);
+    // A display with more pixels than points is drawn on in pixels.
+    Registry::Get<RunOptions>().screenSize = window.PixelSize();
 
     using Steady = std::chrono::steady_clock;
+    bool shown = false;
     for (Steady::time_point last = Steady::now(), due = last; window.Poll();) {
         const Steady::time_point now = Steady::now();
-        run.Step(std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame));
+        run->Step(std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame));
         last = now;
-        Log::Guard([&] { window.Draw(); });
+        Log::Guard([&] {
+            // Said once, so that the time to the first picture can be measured from outside.
+            if (window.Draw() && !shown && window.ShowsSomething()) {
+                shown = true;
+                Log::Info("the first picture is shown");
+            }
+        });
 
         due = std::max(due + Steady::duration(std::chrono::seconds(1)) / Screen::TargetFrameRate(),
                        Steady::now());
         std::this_thread::sleep_until(due);
     }
+    run.reset();
 }
 
 FolderClaim::FolderClaim(std::string& dataFolder, std::string& contentFolder) {

@@ -1,5 +1,7 @@
 #include "engine/platform/Window.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -74,11 +76,13 @@ void PostKey(const SDL_Keysym& pressed) {
 
 }  // namespace
 
-Window::Window(const Options& options) : library(StartVideo(options.offscreen)) {
+Window::Window(const Options& options, const std::function<void(Vec2 pixelSize)>& meanwhile)
+    : library(StartVideo(options.offscreen)) {
     SDL_Rect desktop{0, 0, 1280, 1024};
     SDL_GetDisplayUsableBounds(0, &desktop);
     const Vec2 size =
         options.size.value_or(FitInto(options.shape, ToVec2(desktop.w, desktop.h) * kPartOfDesktop));
+    if (meanwhile) meanwhile(size);
     // Asking for OpenGL at once spares the renderer from making the window a second time.
     for (const Uint32 drawing : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
         if (window) break;
@@ -202,6 +206,10 @@ bool Window::Draw() {
     renderer->Draw(shown, viewport);
     renderer->Present();
     return true;
+}
+
+bool Window::ShowsSomething() const {
+    return std::ranges::any_of(shown, [](const Pass& pass) { return !pass.target && !pass.batches.empty(); });
 }
 
 Pixels Window::Capture() {

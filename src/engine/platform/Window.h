@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,8 +28,9 @@ public:
         bool offscreen = false;
     };
 
-    // Throws when there is no display.
-    explicit Window(const Options& options);
+    // Throws when there is no display. What is to be done meanwhile runs once the size in pixels is known
+    // and before the window is made, which is the slow part, so that loading can go on at the same time.
+    explicit Window(const Options& options, const std::function<void(Vec2 pixelSize)>& meanwhile = {});
     ~Window();
 
     Vec2 PixelSize() const;
@@ -36,6 +38,8 @@ public:
     bool Poll();
     // Shows the scene. False when there was no need, as it looks exactly as it did.
     bool Draw();
+    // Whether the picture on the display has anything in it.
+    bool ShowsSomething() const;
     Pixels Capture();
     void SaveCapture(const std::string& path);
 
