@@ -124,7 +124,7 @@ Bundle::Bundle(const std::string& contentFolder, std::string bundleName) : name(
         if (kind == ".png") {
             asset = MakeSprite(source, assetName, std::move(bytes), spriteInfo[assetName]);
         } else if (kind == ".mp3") {
-            asset = std::make_shared<AudioClip>(assetName, std::move(bytes));
+            asset = std::make_shared<AudioClip>(assetName, std::move(bytes), source);
         } else if (kind != ".xml") {
             asset = std::make_shared<TextAsset>(assetName, std::move(bytes));
         } else {
