@@ -1,6 +1,7 @@
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Template.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Strings.h"
@@ -66,6 +67,7 @@ TEST(Bundle, ABrokenFileIsReportedByName) {
     WriteFile(content.Path() + "/changed", changed);
     WriteFile(content.Path() + "/resources/bad.png", "\x89PNG and no more");
     WriteFile(content.Path() + "/resources/broken.xml", "<Node");
+    WriteFile(content.Path() + "/resources/torn.mp3", "ID3 and no more");
     TestRun run({.contentFolder = content.Path()});
     Log::Capture log;
 
@@ -73,8 +75,11 @@ TEST(Bundle, ABrokenFileIsReportedByName) {
     run.Frames();
     EXPECT_EQ(cut.Value(), nullptr);
     EXPECT_EQ(Bundles::LoadNow("changed"), nullptr);
-    EXPECT_TRUE(Bundles::LoadNow("resources")->Assets().empty());
-    for (const char* name : {"/cut", "/changed", "resources/bad", "resources/broken"})
+    // Only the sound is kept, as one that never plays.
+    const auto& kept = Bundles::LoadNow("resources")->Assets();
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_FALSE(std::dynamic_pointer_cast<AudioClip>(kept[0])->IsLoaded());
+    for (const char* name : {"/cut", "/changed", "resources/bad", "resources/broken", "resources/torn"})
         EXPECT_TRUE(log.Has(Level::Error, name)) << name;
 }
 

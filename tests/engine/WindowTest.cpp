@@ -2,13 +2,17 @@
 
 #include <SDL.h>
 
+#include <csignal>
+
 #include "engine/platform/Host.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "support/engine/ScopedSetting.h"
 #include "support/engine/TestScene.h"
 
 using namespace engine;
@@ -112,6 +116,38 @@ TEST(Window, DrawsColoursClipsAndRenderTextures) {
     expectAt(75, 123, {0, 128, 127});
     expectAt(75, 143, {0, 0, 255});
     EXPECT_NEAR(shot.At(75, 233)[0], shot.At(75, 233)[1], 10) << "the rose button is not grey";
+}
+
+// Is sent a signal in its third frame, and keeps how many frames there were when it is destroyed, as the
+// audio manager keeps its settings. A signal that goes unheeded ends the run a second later.
+class Quitter : public Component {
+public:
+    int signal = 0;
+
+protected:
+    void Update() override {
+        if (++frames == 3) std::raise(signal);
+        SDL_Event quit{.type = SDL_QUIT};
+        if (frames == 60) SDL_PushEvent(&quit);
+    }
+    void OnDestroy() override { Preferences::SetInt("frames", frames); }
+
+private:
+    int frames = 0;
+};
+
+TEST(Host, QuitsInGoodOrderOnAnInterruptOrATerminate) {
+    const ScopedSetting video("SDL_VIDEODRIVER", "offscreen");
+    // A shell starts a job in the background with interrupts ignored.
+    std::signal(SIGINT, SIG_IGN);
+    for (const int signal : {SIGINT, SIGTERM}) {
+        const TempFolder data;
+        RunInWindow(
+            {.title = "Test", .dataFolder = data.Path(), .canvas = {750, 1334}, .size = Vec2{120, 213}},
+            [signal] { Node::Create("Quitter")->AddComponent<Quitter>()->signal = signal; });
+        EXPECT_EQ(ReadFile(data.Path() + "/preferences.json"), R"({"frames":3})") << signal;
+    }
+    std::signal(SIGINT, SIG_DFL);
 }
 
 TEST(Host, RefusesMissingContentAnUnwritableFolderAndASecondCopy) {

@@ -41,6 +41,11 @@ TEST(Playtest, AnswersEachCommandWithOneLineAndFailsWhatDoesNotHold) {
         {"tap", "error .*missing.*"},
         {"dance", "error .*no command.*"},
         {"include self.play", "error .*without end.*"},
+        // Only what is shown.
+        {"tree Bench/Row",
+         R"(ok {"name":"Row","at":[0,300],"size":[100,100],"children":[{"name":"","at":[0,300],"size":[0,0],"text":"a\nb"}]})"
+         "\n"},
+        {"shot " + folder.Path() + "/shot.png", "ok\n"},
     };
     for (const auto& [command, answer] : cases) {
         std::istringstream commands("# a remark\n\n" + command);
@@ -53,6 +58,7 @@ TEST(Playtest, AnswersEachCommandWithOneLineAndFailsWhatDoesNotHold) {
             EXPECT_THAT(answers.str(), testing::MatchesRegex(answer));
         }
     }
+    EXPECT_THAT(engine::ReadFile(folder.Path() + "/shot.png").value_or(""), testing::StartsWith("\x89PNG"));
     for (const char* clock : {"2026-05-07", "2026-13-07T13:30", "2026-05-07T13:30x"}) {
         EXPECT_ANY_THROW(Driver::ParseClock(clock)) << clock;
     }

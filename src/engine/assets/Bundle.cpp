@@ -128,7 +128,7 @@ Bundle::Bundle(const std::string& contentFolder, std::string bundleName, bool wi
             if (sprite && willBeDrawn && name == kResources) sprite->texture->Prepare();
             asset = std::move(sprite);
         } else if (kind == ".mp3") {
-            asset = std::make_shared<AudioClip>(assetName, std::move(bytes));
+            asset = std::make_shared<AudioClip>(assetName, std::move(bytes), source);
         } else if (kind != ".xml") {
             asset = std::make_shared<TextAsset>(assetName, std::move(bytes));
         } else {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/assets/Asset.h"
 
@@ -10,8 +11,8 @@ namespace engine {
 // A sound or a piece of music. It stays compressed in memory and is decoded as it plays.
 class AudioClip : public Asset {
 public:
-    // Making a clip is cheap and safe on any thread.
-    AudioClip(std::string name, std::string mp3);
+    // Making a clip is cheap and safe on any thread. `source` names the file in an error line, if not `name`.
+    AudioClip(std::string name, std::string mp3, std::string_view source = {});
 
     // In seconds; 0 unless the clip is loaded.
     float Length() const { return length; }
