@@ -4,6 +4,7 @@ void UIToast::OnInit() {
     OnClick("BtnYes", [this] { RunThenClose(okAction); });
     OnClick("BtnNo", [this] { RunThenClose(cancelAction); });
     vecYesBtnPos = GetChildObject("BtnYes")->LocalPosition();
+    vecDescPos = GetChildObject("TextDesc")->LocalPosition();
 }
 
 void UIToast::OnOpen(const Args& args) {
@@ -20,6 +21,10 @@ void UIToast::Refresh() {
     yes->SetActive(toastType != ToastType::None);
     yes->SetLocalPosition({toastType == ToastType::OK ? 0 : vecYesBtnPos.x, vecYesBtnPos.y});
     GetChildObject("BtnNo")->SetActive(toastType == ToastType::OKAndCancel);
+    // Without buttons the text takes the middle of the panel, so that its lower half is not left bare.
+    GetChildObject("TextDesc")
+        ->SetLocalPosition(
+            {vecDescPos.x, toastType == ToastType::None ? vecDescPos.y - kDropWithoutButtons : vecDescPos.y});
     GetComponent<Text>("TextDesc")->SetText(desc);
 }
 

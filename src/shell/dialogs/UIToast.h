@@ -20,6 +20,9 @@ private:
     ToastType toastType = ToastType::None;
     std::string desc;
     Vec2 vecYesBtnPos;
+    Vec2 vecDescPos;
+
+    static constexpr float kDropWithoutButtons = 76;
 };
 
 namespace Toast {
