@@ -5,7 +5,9 @@ from art.icons import outlined
 
 
 def mark(d, colour):
-    return svg(112, 116, at(56, 56, rect(-52, -52, 104, 110, PAPER, 28, line=3.5), outlined(d, colour, 15)))
+    # Shaped like the arrow tile it covers, base and all, so that none of the arrow shows at its foot.
+    return svg(112, 116, at(56, 56, rect(-52, -46, 104, 104, darken(PAPER, 0.14), 28, line=3.5),
+                            rect(-52, -52, 104, 102, PAPER, 28, line=3.5), outlined(d, colour, 15)))
 
 
 def pictures():

@@ -2,6 +2,7 @@
 
 from art import *
 from art.cast import bust, cat
+from art.icons import chat
 from art.landmarks import lighthouse
 from art.phone import framed
 from art.scenery import cloud, cottage, gull, ripples, sailboat
@@ -65,9 +66,16 @@ def empty_list():
     )
 
 
+def invite():
+    # The same cat as on an empty list, awake now, with something to say.
+    return svg(280, 230, circle(140, 118, 108, WHITE, opacity=0.7), cat(128, 200, 170),
+               at(214, 62, chat(), scale=1.25))
+
+
 def pictures():
     backdrop = rect(0, 0, 104, 104, linear("#FFE9EE", "#FFC9D6"))
     yield "phone_head_player", framed(104, 104, 26, backdrop, bust("heroine", 52, 52, 104, "smile"), scale=2)
     yield "phone_post_photo", framed(480, 300, 18, bay(480, 300), beach(480, 300))
     yield "phone_feed_cover", framed(714, 340, 26, roofs_at_dusk())
     yield "phone_empty", empty_list()
+    yield "phone_invite", invite()
