@@ -16,7 +16,9 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--content", options.contentFolder, "The content, if not that built beside the program")
         ->type_name("DIR");
-    app.add_option("--size", size, "The window's size, if not the largest that fits")->type_name("WxH");
+    app.add_option("--size", size,
+                   "The window's size, if not the largest that fits; too large, it shrinks to fit")
+        ->type_name("WxH");
     CLI11_PARSE(app, argc, argv);
 
     try {

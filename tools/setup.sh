@@ -2,10 +2,16 @@
 
 # Installs those of the packages read from standard input that are missing.
 install_missing() {
-    local missing=() package
-    for package in $(grep -v '^[#[]'); do
-        [ "$(dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null | head -n 1)" = installed ] ||
-            missing+=("$package")
+    local wanted missing=() package name state
+    read -r -d '' -a wanted < <(grep -v '^[#[]') || true
+    [ ${#wanted[@]} -gt 0 ] || return 0
+    # One query for them all: one for each package added a second to every start of the game.
+    local -A installed=()
+    while read -r name state; do
+        if [ "$state" = installed ]; then installed[$name]=1; fi
+    done < <(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${wanted[@]}" 2>/dev/null)
+    for package in "${wanted[@]}"; do
+        [ -n "${installed[$package]:-}" ] || missing+=("$package")
     done
     [ ${#missing[@]} -gt 0 ] || return 0
 

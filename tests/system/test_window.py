@@ -35,9 +35,9 @@ class WindowTest(unittest.TestCase):
         # The graphics driver keeps memory to the end; the game's own leaks are sought without it.
         self.environment["ASAN_OPTIONS"] += ":detect_leaks=0"
 
-    def start(self, log):
+    def start(self, log, size=f"{WIDTH}x{HEIGHT}"):
         with open(log, "w") as output:
-            game = subprocess.Popen([BUILD / "bin" / "pelzora", "--data", self.data, "--size", f"{WIDTH}x{HEIGHT}"],
+            game = subprocess.Popen([BUILD / "bin" / "pelzora", "--data", self.data, "--size", size],
                                     env=self.environment, stderr=output, cwd="/")
         self.addCleanup(game.wait)
         self.addCleanup(game.kill)
@@ -103,6 +103,16 @@ class WindowTest(unittest.TestCase):
         bare_seconds = min(self.seconds_to_first_picture(bare) for _ in range(5))
         print(f"first picture: the game {game_seconds * 1000:.0f} ms, a bare window {bare_seconds * 1000:.0f} ms")
         self.assertLessEqual(game_seconds, 2 * bare_seconds)
+
+    def test_a_window_too_large_for_the_desktop_shrinks_to_fit_in_its_shape(self):
+        game = self.start(self.data / "log", size=f"{WIDTH}x{4 * WIDTH}")
+        self.wait_for(lambda: self.xdotool("search", "--name", "Pelzora").returncode == 0)
+        shown = self.xdotool("search", "--name", "Pelzora", "getwindowgeometry", "--shell").stdout
+        size = dict(line.split("=") for line in shown.split() if line.startswith(("WIDTH", "HEIGHT")))
+        self.assertLessEqual(int(size["HEIGHT"]), HEIGHT)
+        self.assertAlmostEqual(int(size["HEIGHT"]) / int(size["WIDTH"]), 4, delta=0.05)
+        game.send_signal(signal.SIGTERM)
+        self.assertEqual(game.wait(PATIENCE_SECONDS), 0)
 
     def test_without_a_display_it_says_so_in_one_line(self):
         self.environment["DISPLAY"] = ""

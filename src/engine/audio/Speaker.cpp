@@ -4,6 +4,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 #include <array>
 #include <stdexcept>
@@ -19,6 +20,22 @@ constexpr size_t kBufferCount = 4;
 constexpr size_t kBufferSamples = 4096 * Mp3Decoder::kChannels;
 
 void CloseDevice(ALCdevice* device) { alcCloseDevice(device); }
+
+// On a machine without a sound card the ALSA library prints a screenful of its own complaints while the
+// device is looked for. The game says so in one line instead, so they are left out for that moment only.
+void IgnoreAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+ALCdevice* OpenDevice() {
+    using SetHandler = int (*)(decltype(&IgnoreAlsa));
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    const auto setHandler =
+        alsa ? reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")) : nullptr;
+    if (setHandler) setHandler(IgnoreAlsa);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (setHandler) setHandler(nullptr);
+    if (alsa) dlclose(alsa);
+    return device;
+}
 
 void CloseContext(ALCcontext* context) {
     alcMakeContextCurrent(nullptr);
@@ -85,7 +102,7 @@ private:
 };
 
 Speaker::Speaker(Kind kind)
-    : device(kind == Kind::Device ? alcOpenDevice(nullptr) : alcLoopbackOpenDeviceSOFT(nullptr), CloseDevice),
+    : device(kind == Kind::Device ? OpenDevice() : alcLoopbackOpenDeviceSOFT(nullptr), CloseDevice),
       context(nullptr, CloseContext) {
     constexpr ALCint kLoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
                                           ALC_STEREO_SOFT,

@@ -1,10 +1,12 @@
 #include "engine/platform/Browser.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
@@ -21,22 +23,36 @@ public:
         // The address is one argument of the program, so no shell ever reads it.
         char program[] = "xdg-open";
         char* arguments[] = {program, url.data(), nullptr};
+        // The opener lists every browser that it looked for and did not find, and a browser chatters on the
+        // console too; the game says in one line of its own when the page could not be opened.
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         pid_t child = 0;
-        if (const int error = posix_spawnp(&child, program, nullptr, nullptr, arguments, environ)) {
+        if (const int error = posix_spawnp(&child, program, &quiet, nullptr, arguments, environ)) {
             Log::Error("cannot open {}: {}: {}", url, program, std::strerror(error));
         } else {
-            children.push_back(child);
+            children.emplace_back(child, std::move(url));
         }
+        posix_spawn_file_actions_destroy(&quiet);
     }
 
     void EndFrame() override {
-        std::erase_if(children, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
+        std::erase_if(children, [](const std::pair<pid_t, std::string>& child) {
+            int status = 0;
+            if (waitpid(child.first, &status, WNOHANG) == 0) return false;
+            if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
+                Log::Warning("cannot open {}: no browser would show it (the opener ended with {})",
+                             child.second, WEXITSTATUS(status));
+            return true;
+        });
     }
 
     std::vector<std::string> opened;
 
 private:
-    std::vector<pid_t> children;
+    std::vector<std::pair<pid_t, std::string>> children;
 };
 
 }  // namespace

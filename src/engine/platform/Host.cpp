@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -30,6 +31,9 @@ constexpr float kLongestFrame = 0.25f;
 void RunInWindow(HostOptions options, const Action& start) {
     // SDL turns this into an orderly quit, but only if it was not inherited as ignored.
     std::signal(SIGINT, SIG_DFL);
+    // The sound library would also print its own error when there is no sound device; the game's line says
+    // it already. This is set before any thread starts, and a value that the player set is kept.
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
     const FolderClaim claim(options.dataFolder, options.contentFolder);
     std::optional<Run> run;
     // The first frame asks for what the title shows, which then loads while the window is being made.

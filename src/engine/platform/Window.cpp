@@ -80,8 +80,15 @@ Window::Window(const Options& options, const std::function<void(Vec2 pixelSize)>
     : library(StartVideo(options.offscreen)) {
     SDL_Rect desktop{0, 0, 1280, 1024};
     SDL_GetDisplayUsableBounds(0, &desktop);
-    const Vec2 size =
-        options.size.value_or(FitInto(options.shape, ToVec2(desktop.w, desktop.h) * kPartOfDesktop));
+    const Vec2 room = ToVec2(desktop.w, desktop.h);
+    Vec2 size = options.size.value_or(FitInto(options.shape, room * kPartOfDesktop));
+    // A window that hangs off the desktop cannot be played, so one too large keeps its shape and shrinks.
+    if (!options.offscreen && (size.x > room.x || size.y > room.y)) {
+        const Vec2 asked = size;
+        size = FitInto(asked, room * kPartOfDesktop);
+        Log::Warning("a window of {}x{} does not fit on the desktop of {}x{}; it opens at {}x{}", asked.x,
+                     asked.y, desktop.w, desktop.h, size.x, size.y);
+    }
     if (meanwhile) meanwhile(size);
     // Asking for OpenGL at once spares the renderer from making the window a second time.
     for (const Uint32 drawing : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {

@@ -21,7 +21,8 @@ public:
     struct Options {
         std::string title;
         std::string iconFile;
-        // The largest window of this shape that fits the desktop, unless there is a size.
+        // The largest window of this shape that fits the desktop, unless there is a size. A size too large
+        // for the desktop keeps its shape and shrinks to fit.
         Vec2 shape{750, 1334};
         std::optional<Vec2> size;
         // Draws with the real renderer, but needs no display.
