@@ -50,6 +50,22 @@ TEST_F(ListViewTest, ReusesAFewNodesForRowsOfDifferingHeight) {
     EXPECT_EQ(list->ShownItem(2), nullptr);
 }
 
+TEST_F(ListViewTest, ScrollingToAnItemFindsItPastRowsOfUnknownHeight) {
+    for (int index = 0; index < 200; index += 3) tall.insert(index);
+    ListView* list = Make("", 200);
+    const Rect view = list->GetNode()->WorldRect();
+    for (const int index : {120, 199}) {
+        list->ScrollToItem(index);
+        const Node* item = list->ShownItem(index);
+        ASSERT_NE(item, nullptr) << index;
+        // The last one cannot come to the top, so it stands at the bottom.
+        if (index == 199)
+            EXPECT_NEAR(item->WorldRect().min.y, view.min.y, 0.01);
+        else
+            EXPECT_NEAR(item->WorldRect().max.y, view.max.y, 0.01);
+    }
+}
+
 TEST_F(ListViewTest, ADragScrollsInsteadOfClickingThenCoastsAndStaysInside) {
     ListView* list = Make("across='3' spacing='10'", 30);
     scene.Tap({110, 40});

@@ -84,8 +84,15 @@ Node* ListView::ShownItem(int index) const {
     return index < 0 || line == shown.end() ? nullptr : line->second.items[index % across].node.Get();
 }
 
+// The lines before the item may not have been seen yet, and each one that comes into view on the way can move
+// the item's start, so the move is made again until the item stays put.
 void ListView::ScrollToItem(int index) {
-    SetOffset(static_cast<float>(lengths.Start(std::clamp(index / across, 0, lengths.Count()))));
+    constexpr int kMostTries = 16;
+    const int line = std::clamp(index / across, 0, lengths.Count());
+    for (int tries = 0; tries < kMostTries; ++tries) {
+        SetOffset(static_cast<float>(lengths.Start(line)));
+        if (Offset() == std::clamp(static_cast<float>(lengths.Start(line)), 0.0f, MaxOffset())) return;
+    }
 }
 
 void ListView::Update() {
