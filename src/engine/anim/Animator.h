@@ -31,7 +31,7 @@ protected:
     void Bind(Binder& bind) override;
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override { Stop(); }
+    void OnDisable() override { Halt(true); }
 
 private:
     friend class Scene;
@@ -39,6 +39,7 @@ private:
     static void UpdateAll();
     int IndexOf(std::string_view state) const;
     void Begin(int index);
+    void Halt(bool hiding);
     void Advance(float seconds);
     void Finish(const std::string& then);
 
