@@ -66,6 +66,20 @@ TEST_F(ListViewTest, ScrollingToAnItemFindsItPastRowsOfUnknownHeight) {
     }
 }
 
+TEST_F(ListViewTest, AnItemThatChangesSizeOnARefreshIsPutInPlaceAgain) {
+    float height = 100;
+    auto* list =
+        scene
+            .Build(R"(<ListView size="400" across="2"><Templates><Node name="Cell" size="100"/></Templates>
+        </ListView>)")
+            ->GetComponent<ListView>();
+    list->Init("Cell", [&](Node* item, int index) { item->SetHeight(index == 0 ? height : 300); });
+    list->SetCount(2);
+    height = 200;
+    list->RefreshShown();
+    EXPECT_EQ(list->ShownItem(0)->WorldRect().max.y, list->ShownItem(1)->WorldRect().max.y);
+}
+
 TEST_F(ListViewTest, ADragScrollsInsteadOfClickingThenCoastsAndStaysInside) {
     ListView* list = Make("across='3' spacing='10'", 30);
     scene.Tap({110, 40});

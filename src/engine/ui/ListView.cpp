@@ -156,6 +156,7 @@ void ListView::Fill(int index, Line& line) {
     for (int i = 0; i < across; ++i) {
         Item& item = line.items[i];
         const Node* before = item.node;
+        const Vec2 sizeBefore = before ? before->Size() : Vec2{};
         const Node* given = nullptr;
         filling = &item;
         if (index * across + i < count && callback)
@@ -165,7 +166,8 @@ void ListView::Fill(int index, Line& line) {
         if (!item.node) continue;
         Layout::Rebuild(item.node);
         longest = std::max(longest, item.node->Size()[axis]);
-        if (item.node != before) line.start = -1;
+        // An item that changed size must be put in place again, even where its line did not change.
+        if (item.node != before || item.node->Size() != sizeBefore) line.start = -1;
     }
 
     // A line that took no room would let the list go on asking for items without end.
