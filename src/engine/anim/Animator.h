@@ -6,7 +6,7 @@
 namespace engine {
 
 // Plays one of its node's clips at a time. A clip that has run out holds its last pose; hiding the node stops
-// it and puts back what it changed.
+// it and puts back what it changed, all but the hiding itself when the clip did that.
 class Animator : public Component {
 public:
     // From the start, even if it is playing. On a hidden node it starts when that is shown.
