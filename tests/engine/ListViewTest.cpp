@@ -50,6 +50,36 @@ TEST_F(ListViewTest, ReusesAFewNodesForRowsOfDifferingHeight) {
     EXPECT_EQ(list->ShownItem(2), nullptr);
 }
 
+TEST_F(ListViewTest, ScrollingToAnItemFindsItPastRowsOfUnknownHeight) {
+    for (int index = 0; index < 200; index += 3) tall.insert(index);
+    ListView* list = Make("", 200);
+    const Rect view = list->GetNode()->WorldRect();
+    for (const int index : {120, 199}) {
+        list->ScrollToItem(index);
+        const Node* item = list->ShownItem(index);
+        ASSERT_NE(item, nullptr) << index;
+        // The last one cannot come to the top, so it stands at the bottom.
+        if (index == 199)
+            EXPECT_NEAR(item->WorldRect().min.y, view.min.y, 0.01);
+        else
+            EXPECT_NEAR(item->WorldRect().max.y, view.max.y, 0.01);
+    }
+}
+
+TEST_F(ListViewTest, AnItemThatChangesSizeOnARefreshIsPutInPlaceAgain) {
+    float height = 100;
+    auto* list =
+        scene
+            .Build(R"(<ListView size="400" across="2"><Templates><Node name="Cell" size="100"/></Templates>
+        </ListView>)")
+            ->GetComponent<ListView>();
+    list->Init("Cell", [&](Node* item, int index) { item->SetHeight(index == 0 ? height : 300); });
+    list->SetCount(2);
+    height = 200;
+    list->RefreshShown();
+    EXPECT_EQ(list->ShownItem(0)->WorldRect().max.y, list->ShownItem(1)->WorldRect().max.y);
+}
+
 TEST_F(ListViewTest, ADragScrollsInsteadOfClickingThenCoastsAndStaysInside) {
     ListView* list = Make("across='3' spacing='10'", 30);
     scene.Tap({110, 40});

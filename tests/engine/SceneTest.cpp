@@ -177,4 +177,19 @@ TEST(Animator, PlaysClipsSendsEventsAndPutsBackWhatItChanged) {
     EXPECT_EQ(node->Alpha(), 1);
 }
 
+TEST(Animator, AClipThatHidesItsOwnNodeLeavesItHidden) {
+    TestScene scene;
+    const Node* blinker = scene.Build(R"(
+        <Node><Clip name="blink" auto="true"><Track property="active" keys="0:0 1:1"/></Clip></Node>)");
+    Node* leaver = scene.Build(R"(
+        <Node>
+          <Clip name="out"><Track property="alpha" keys="0:1 1:0"/><Track property="active" keys="0:1 0.5:0"/></Clip>
+        </Node>)");
+    leaver->GetComponent<Animator>()->Play("out");
+    scene.Wait(2);
+    EXPECT_FALSE(blinker->IsActive());
+    EXPECT_FALSE(leaver->IsActive());
+    EXPECT_EQ(leaver->Alpha(), 1);
+}
+
 }  // namespace

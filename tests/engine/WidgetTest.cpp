@@ -20,6 +20,7 @@ TEST(Pointer, ATapGoesToTheTopmostThingThatCanBeHit) {
         {R"(<Node clip="true" size="50" pos="90 0"><Button size="500"/></Node>)", true},
         {R"(<Button sprite="circle" size="200" pos="95 95" hitAlpha="0.1"/>)", true},
         {R"(<Button sprite="circle" size="200" pos="20 20" hitAlpha="0.1"/>)", false},
+        {R"(<Button size="200" layer="5"/>)", true},
     };
     for (const auto& [cover, passes] : covers) {
         TestScene scene;

@@ -77,14 +77,19 @@ void Animator::Begin(int index) {
     current = index;
     pending = -1;
     time = 0;
+    const int thisTurn = turn;
     for (Track& track : clips[index].tracks) track.Begin();
-    for (Track& track : clips[index].tracks) track.Apply(0);
+    for (Track& track : clips[index].tracks) {
+        if (turn == thisTurn) track.Apply(0);
+    }
 }
 
-void Animator::Stop() {
+void Animator::Stop() { Halt(false); }
+
+void Animator::Halt(bool hiding) {
     ++turn;
     if (current < 0) return;
-    for (Track& track : clips[std::exchange(current, -1)].tracks) track.Restore();
+    for (Track& track : clips[std::exchange(current, -1)].tracks) track.Restore(hiding);
 }
 
 void Animator::Advance(float seconds) {

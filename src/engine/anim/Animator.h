@@ -6,7 +6,7 @@
 namespace engine {
 
 // Plays one of its node's clips at a time. A clip that has run out holds its last pose; hiding the node stops
-// it and puts back what it changed.
+// it and puts back what it changed, all but the hiding itself when the clip did that.
 class Animator : public Component {
 public:
     // From the start, even if it is playing. On a hidden node it starts when that is shown.
@@ -31,7 +31,7 @@ protected:
     void Bind(Binder& bind) override;
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override { Stop(); }
+    void OnDisable() override { Halt(true); }
 
 private:
     friend class Scene;
@@ -39,6 +39,7 @@ private:
     static void UpdateAll();
     int IndexOf(std::string_view state) const;
     void Begin(int index);
+    void Halt(bool hiding);
     void Advance(float seconds);
     void Finish(const std::string& then);
 

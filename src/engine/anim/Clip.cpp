@@ -66,6 +66,7 @@ Track::Track(const Element& element, Node& root) {
     const std::string path = element.Get("target"), name = element.Get("property"),
                       keyList = element.Get("keys");
     target = path.empty() || path == "." ? &root : root.Get(path);
+    holdsAnimator = root.IsInside(target);
 
     const bool showsSprites = name == "sprite" && target->FindComponent<Image>();
     if (!showsSprites) property = std::ranges::find(kProperties, name, &Property::name);
@@ -120,7 +121,8 @@ void Track::Write(float value) {
     }
 }
 
-void Track::Restore() {
+void Track::Restore(bool hiding) {
+    if (hiding && holdsAnimator && property && property->name == "active" && written == 0.0f) return;
     if (property) {
         Write(rest);
     } else if (target) {

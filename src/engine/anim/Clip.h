@@ -22,7 +22,9 @@ public:
     // Notes the property's value, for Restore to put back.
     void Begin();
     void Apply(float time);
-    void Restore();
+    // With `hiding`, a track that has hidden the animator's own node, or a node around it, leaves it hidden:
+    // that is why the animator stops, and showing it again would start the clip over without end.
+    void Restore(bool hiding = false);
 
     struct Property;
 
@@ -35,6 +37,8 @@ private:
     void Write(float value);
 
     Ref<Node> target;
+    // The target is the animator's node or holds it.
+    bool holdsAnimator = false;
     const Property* property = nullptr;
     Ease ease = Ease::InOutSine;
     std::vector<Key> keys;

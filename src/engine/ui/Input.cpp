@@ -51,13 +51,15 @@ bool PassesFilters(const Node* node, Vec2 point) {
     return true;
 }
 
+// As in drawing, a node on a layer that the camera does not show neither takes touches nor clips them.
 Node* Hit(Node* node, const Camera& camera, Vec2 point) {
     if (!node->IsActive() || !node->TakesInput()) return nullptr;
-    if (node->Clips() && !camera.Contains(node, point)) return nullptr;
+    const bool seen = camera.cullingMask >> (node->Layer() & 31) & 1;
+    if (seen && node->Clips() && !camera.Contains(node, point)) return nullptr;
     for (int i = node->ChildCount() - 1; i >= 0; --i) {
         if (Node* hit = Hit(node->Child(i), camera, point)) return hit;
     }
-    const bool touchable = node->BlocksTouch() || HandlerOn<PointerHandler>(node);
+    const bool touchable = seen && (node->BlocksTouch() || HandlerOn<PointerHandler>(node));
     return touchable && camera.Contains(node, point) && PassesFilters(node, point) ? node : nullptr;
 }
 

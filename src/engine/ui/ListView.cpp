@@ -84,8 +84,15 @@ Node* ListView::ShownItem(int index) const {
     return index < 0 || line == shown.end() ? nullptr : line->second.items[index % across].node.Get();
 }
 
+// The lines before the item may not have been seen yet, and each one that comes into view on the way can move
+// the item's start, so the move is made again until the item stays put.
 void ListView::ScrollToItem(int index) {
-    SetOffset(static_cast<float>(lengths.Start(std::clamp(index / across, 0, lengths.Count()))));
+    constexpr int kMostTries = 16;
+    const int line = std::clamp(index / across, 0, lengths.Count());
+    for (int tries = 0; tries < kMostTries; ++tries) {
+        SetOffset(static_cast<float>(lengths.Start(line)));
+        if (Offset() == std::clamp(static_cast<float>(lengths.Start(line)), 0.0f, MaxOffset())) return;
+    }
 }
 
 void ListView::Update() {
@@ -149,6 +156,7 @@ void ListView::Fill(int index, Line& line) {
     for (int i = 0; i < across; ++i) {
         Item& item = line.items[i];
         const Node* before = item.node;
+        const Vec2 sizeBefore = before ? before->Size() : Vec2{};
         const Node* given = nullptr;
         filling = &item;
         if (index * across + i < count && callback)
@@ -158,7 +166,8 @@ void ListView::Fill(int index, Line& line) {
         if (!item.node) continue;
         Layout::Rebuild(item.node);
         longest = std::max(longest, item.node->Size()[axis]);
-        if (item.node != before) line.start = -1;
+        // An item that changed size must be put in place again, even where its line did not change.
+        if (item.node != before || item.node->Size() != sizeBefore) line.start = -1;
     }
 
     // A line that took no room would let the list go on asking for items without end.
