@@ -4,6 +4,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "support/engine/TestScene.h"
 
@@ -50,6 +51,19 @@ TEST(Scene, CallbacksComeInOrderAndFreeingWaitsForTheFrameToEnd) {
     scene.Frames();
     EXPECT_FALSE(node);
     EXPECT_EQ(Probe::calls, "create enable start update update disable destroy");
+}
+
+TEST(Scene, SiblingOrderMovesANodeAmongItsSiblingsAndLeavesTheRootAlone) {
+    TestScene scene;
+    Node* first = Node::Create("First", scene.canvas);
+    Node* second = Node::Create("Second", scene.canvas);
+    second->SetSiblingIndex(0);
+    EXPECT_EQ(second->SiblingIndex(), 0);
+    EXPECT_EQ(first->SiblingIndex(), 1);
+    Node* root = engine::Scene::Root();
+    root->SetSiblingIndex(5);
+    EXPECT_EQ(root->SiblingIndex(), 0);
+    EXPECT_EQ(engine::Scene::Root(), root);
 }
 
 TEST(Scene, PlacesFollowAnchorsPivotScaleAndRotation) {

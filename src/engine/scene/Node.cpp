@@ -110,13 +110,15 @@ std::vector<Node*> Node::Children() const {
 }
 
 int Node::SiblingIndex() const {
+    // The root has no siblings to be among.
+    if (!parent) return 0;
     const auto& siblings = parent->children;
     return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) -
                             siblings.begin());
 }
 
 void Node::SetSiblingIndex(int index) {
-    if (destroyed) return;
+    if (destroyed || !parent) return;
     std::unique_ptr<Node> self = Detach();
     parent->children.insert(parent->children.begin() + std::clamp(index, 0, parent->ChildCount()),
                             std::move(self));
