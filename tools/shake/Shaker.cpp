@@ -92,6 +92,11 @@ Vec2 Shaker::Somewhere() {
 
 void Shaker::TapAt(Vec2 point) { Play(fmt::format("tapat {:.0f} {:.0f}", point.x, point.y)); }
 
+void Shaker::DragFrom(Vec2 from) {
+    const Vec2 to = Chance(50) ? Somewhere() : Anywhere();
+    Play(fmt::format("dragat {:.0f} {:.0f} {:.0f} {:.0f}", from.x, from.y, to.x, to.y));
+}
+
 void Shaker::Act() {
     const int roll = Between(0, 999);
     if (Input::Focused() && roll < 700) {
@@ -106,8 +111,7 @@ void Shaker::Act() {
     } else if (roll < 700) {
         TapAt(Anywhere());
     } else if (roll < 780) {
-        const Vec2 from = Somewhere(), to = Chance(50) ? Somewhere() : Anywhere();
-        Play(fmt::format("dragat {:.0f} {:.0f} {:.0f} {:.0f}", from.x, from.y, to.x, to.y));
+        DragFrom(Somewhere());
     } else if (roll < 980) {
         Play(fmt::format("wait {}", Between(1, 60) / 100.0));
     } else if (roll < 996) {
@@ -142,7 +146,12 @@ void Shaker::GoHome() {
         if (Input::Focused()) {
             Play("type 小海");
         } else if (Chance(25) || !TryWayOut()) {
-            TapAt(Somewhere());
+            // Sometimes the way on lies on a part of the map that has been dragged out of sight.
+            if (Chance(80)) {
+                TapAt(Somewhere());
+            } else {
+                DragFrom(Somewhere());
+            }
         }
         Play("wait 0.3");
     }

@@ -31,6 +31,7 @@ private:
     // Mostly on something that answers to a touch.
     engine::Vec2 Somewhere();
     void TapAt(engine::Vec2 point);
+    void DragFrom(engine::Vec2 from);
     bool TryWayOut();
     void Check();
 
