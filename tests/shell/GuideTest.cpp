@@ -64,6 +64,8 @@ TEST_F(GuideTest, NeverTrapsThePlayer) {
         {"refuses the tap", [&] { game.Tap("Target"); }},
         {"is hidden", [&] { target->SetActive(false); }},
         {"is off the display", [&] { target->SetAnchoredX(3000); }},
+        // A map dragged by its target can leave a strip at the edge too thin for a finger.
+        {"is all but off the display", [&] { target->SetAnchoredX(UIUtil::GetUIRealWidth() / 2 + 100 - 4); }},
         {"is covered",
          [&] {
              Build(R"(<Node touch="true" stretch="both"/>)")->SetSiblingIndex(target->SiblingIndex() + 1);

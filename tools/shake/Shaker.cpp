@@ -1,6 +1,8 @@
 #include "shake/Shaker.h"
 
+#include "data/defs/GameDef.h"
 #include "data/rules/ItemsManager.h"
+#include "data/rules/WeightManage.h"
 #include "engine/core/Log.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Scene.h"
@@ -51,8 +53,33 @@ bool IsHome() {
 
 void Shaker::Play(const std::string& command) {
     record.push_back(command);
+    // A restart before the player is back in keeps what was taken at the one before.
+    if (command.starts_with("restart") && Progress()) beforeRestart = Progress();
     script.Execute(command);
     Check();
+}
+
+// What the player has made of the game so far, which a restart must keep. Energy is left out, as it recovers
+// while the game is closed.
+std::optional<std::map<std::string, std::string>> Shaker::Progress() {
+    const UserInfo* player = Kestrel::Module<ModuleLogin>().userInfo;
+    if (!player) return std::nullopt;
+    std::map<std::string, std::string> progress{
+        {"the name", player->Name},
+        {"the birthday", player->Birthday},
+        {"the stress", std::to_string(player->StressValue)},
+        {"the main line", std::to_string(player->Mainline)},
+        {"the avatar", std::to_string(player->WeightImgID)},
+    };
+    for (const auto& [key, item] : ServerHelp::GetItemsManager().Held()) {
+        if (item.itemId == ItemId::Energy || item.itemId == ItemId::SportEnergy || item.amount == 0) continue;
+        progress[fmt::format("item {}", item.itemId)] = std::to_string(item.amount);
+    }
+    for (int talent = TalentId::Jianzhi; talent <= TalentId::Luoji; ++talent) {
+        const TalentEntity& row = ServerHelp::GetWeightManage().GetTalentEntityById(talent, player->ID);
+        progress[fmt::format("talent {}", talent)] = fmt::format("level {} and {} points", row.lv, row.exp);
+    }
+    return progress;
 }
 
 void Shaker::Check() {
@@ -64,6 +91,19 @@ void Shaker::Check() {
 
     const UserInfo* player = Kestrel::Module<ModuleLogin>().userInfo;
     if (!player) return;
+    // Compared once the player is back in, before anything can have changed.
+    if (const auto before = std::exchange(beforeRestart, std::nullopt)) {
+        const auto after = Progress();
+        for (const auto& [what, value] : *before) {
+            const auto kept = after->find(what);
+            if (kept == after->end() || kept->second != value)
+                Fail("{} was {} before the restart and {} after", what, value,
+                     kept == after->end() ? "nothing" : kept->second);
+        }
+        for (const auto& [what, value] : *after) {
+            if (!before->contains(what)) Fail("{} was nothing before the restart and {} after", what, value);
+        }
+    }
     if (player->StressValue < 0) Fail("the stress is {}", player->StressValue);
     for (const auto& [key, item] : ServerHelp::GetItemsManager().Held()) {
         if (item.amount < 0) Fail("the player holds {} of item {}", item.amount, key);
@@ -92,6 +132,11 @@ Vec2 Shaker::Somewhere() {
 
 void Shaker::TapAt(Vec2 point) { Play(fmt::format("tapat {:.0f} {:.0f}", point.x, point.y)); }
 
+void Shaker::DragFrom(Vec2 from) {
+    const Vec2 to = Chance(50) ? Somewhere() : Anywhere();
+    Play(fmt::format("dragat {:.0f} {:.0f} {:.0f} {:.0f}", from.x, from.y, to.x, to.y));
+}
+
 void Shaker::Act() {
     const int roll = Between(0, 999);
     if (Input::Focused() && roll < 700) {
@@ -106,8 +151,7 @@ void Shaker::Act() {
     } else if (roll < 700) {
         TapAt(Anywhere());
     } else if (roll < 780) {
-        const Vec2 from = Somewhere(), to = Chance(50) ? Somewhere() : Anywhere();
-        Play(fmt::format("dragat {:.0f} {:.0f} {:.0f} {:.0f}", from.x, from.y, to.x, to.y));
+        DragFrom(Somewhere());
     } else if (roll < 980) {
         Play(fmt::format("wait {}", Between(1, 60) / 100.0));
     } else if (roll < 996) {
@@ -142,7 +186,12 @@ void Shaker::GoHome() {
         if (Input::Focused()) {
             Play("type 小海");
         } else if (Chance(25) || !TryWayOut()) {
-            TapAt(Somewhere());
+            // Sometimes the way on lies on a part of the map that has been dragged out of sight.
+            if (Chance(80)) {
+                TapAt(Somewhere());
+            } else {
+                DragFrom(Somewhere());
+            }
         }
         Play("wait 0.3");
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -31,13 +33,17 @@ private:
     // Mostly on something that answers to a touch.
     engine::Vec2 Somewhere();
     void TapAt(engine::Vec2 point);
+    void DragFrom(engine::Vec2 from);
     bool TryWayOut();
     void Check();
+    std::optional<std::map<std::string, std::string>> Progress();
 
     Script script;
     std::mt19937 dice;
     bool tolerant;
     std::vector<std::string> record;
     std::set<std::string> screensSeen;
+    // Taken as a restart begins, while the player is still in the game.
+    std::optional<std::map<std::string, std::string>> beforeRestart;
     engine::DrawList drawList;
 };

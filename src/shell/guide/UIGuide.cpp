@@ -79,12 +79,18 @@ bool UIGuide::HasRefusedTap() {
 
 // Hidden, off the display, or under another screen.
 bool UIGuide::IsOutOfReach() {
-    const Rect inView = target->WorldRect().Intersection(GetNode()->WorldRect());
+    const Rect whole = target->WorldRect();
+    const Rect inView = whole.Intersection(GetNode()->WorldRect());
     const Node* hit = inView.IsEmpty() ? nullptr : Input::Raycast(uiCamera->WorldToScreen(inView.Center()));
     const bool covered = hit && !hit->IsInside(target) && !target->IsInside(hit);
     // A hand over some other screen's button would lead the player round in circles.
     EffectAni->SetActive(!covered);
     spotlight->SetActive(!covered);
-    secondsOutOfReach = inView.IsEmpty() || covered ? secondsOutOfReach + Clock::DeltaTime() : 0;
+    // A strip at the edge of the display, as a map dragged by its target can leave, takes no fingertip, and
+    // the overlay lets no other touch bring the target back.
+    const Vec2 fingertip{std::min(whole.Size().x, 2 * kFingerInset),
+                         std::min(whole.Size().y, 2 * kFingerInset)};
+    const bool tooThin = inView.IsEmpty() || inView.Size().x < fingertip.x || inView.Size().y < fingertip.y;
+    secondsOutOfReach = tooThin || covered ? secondsOutOfReach + Clock::DeltaTime() : 0;
     return !target->IsShown() || secondsOutOfReach > kPatienceSeconds;
 }
