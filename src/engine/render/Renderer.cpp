@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -13,6 +17,7 @@ namespace {
 constexpr size_t kSpareBytes = 14 << 20;
 constexpr int kOwnPagesFromBytes = 64 << 10;
 constexpr SDL_Color kSurround{0x3B, 0x2E, 0x24, 255};
+constexpr unsigned kMostDecoders = 8;
 
 SDL_BlendMode BlendMode(bool premultiplied) {
     if (!premultiplied) return SDL_BLENDMODE_BLEND;
@@ -59,6 +64,7 @@ Vec2 Renderer::OutputSize() const {
 
 void Renderer::Draw(const DrawList& list, const Rect& viewport) {
     ++drawCount;
+    DecodeNewPictures(list);
     for (const Pass& pass : list) {
         SDL_SetRenderTarget(renderer, pass.target ? Handle(pass.target, false, 0) : nullptr);
         const SDL_Color backdrop = pass.target ? SDL_Color{} : kSurround;
@@ -71,6 +77,30 @@ void Renderer::Draw(const DrawList& list, const Rect& viewport) {
     // While a viewport is set, SDL reports touches relative to it rather than to the window.
     SDL_RenderSetViewport(renderer, nullptr);
     Evict();
+}
+
+// A screen that opens brings several pictures at once. One after another, their decoding would hold up the
+// frame for a long time, so the pictures that are shown for the first time are decoded side by side.
+void Renderer::DecodeNewPictures(const DrawList& list) {
+    std::vector<Texture*> waiting;
+    for (const Pass& pass : list) {
+        for (const Batch& batch : pass.batches) {
+            Texture* texture = batch.texture.get();
+            if (!texture || !texture->IsFile() || !texture->pixels.bytes.empty()) continue;
+            const auto upload = uploads.find({texture, batch.gray, batch.shrink});
+            if (upload != uploads.end() && !upload->second.source.expired()) continue;
+            if (std::ranges::find(waiting, texture) == waiting.end()) waiting.push_back(texture);
+        }
+    }
+    if (waiting.size() < 2) return;
+    std::atomic<size_t> next = 0;
+    const auto decode = [&] {
+        for (size_t index = next++; index < waiting.size(); index = next++) waiting[index]->Prepare();
+    };
+    const size_t decoders = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostDecoders);
+    std::vector<std::jthread> helpers(std::min(decoders, waiting.size()) - 1);
+    for (std::jthread& helper : helpers) helper = std::jthread(decode);
+    decode();
 }
 
 void Renderer::DrawPass(const Pass& pass) {

@@ -38,6 +38,7 @@ private:
         uint64_t lastDrawn = 0;
     };
 
+    void DecodeNewPictures(const DrawList& list);
     void DrawPass(const Pass& pass);
     SDL_Texture* Handle(const TexturePtr& texture, bool gray, int shrink);
     Upload Create(const TexturePtr& texture, int width, int height) const;
