@@ -37,9 +37,10 @@ constexpr Table kTables[] = {
      "CREATE UNIQUE INDEX idx_recordid ON RecordSets (recordid ASC);"},
 };
 
-// Speed comes first: nothing waits for the disk, and the journal stays in memory.
+// Speed comes first: nothing waits for the disk. The journal is a file all the same, because one in memory
+// dies with a game that is killed between two pages of a write, and leaves the database corrupt for good.
 constexpr const char* kSettings[] = {"PRAGMA synchronous=OFF", "PRAGMA count_changes=OFF",
-                                     "PRAGMA journal_mode=MEMORY", "PRAGMA temp_store=MEMORY"};
+                                     "PRAGMA journal_mode=TRUNCATE", "PRAGMA temp_store=MEMORY"};
 
 constexpr int kDeleteRetries = 5;
 constexpr std::chrono::milliseconds kDeletePause{100};

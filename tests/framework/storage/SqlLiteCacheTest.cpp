@@ -30,6 +30,13 @@ TEST(SqlLiteCache, AFreshFileGetsTheExactSchema) {
               "CREATE UNIQUE INDEX idx_recordid ON RecordSets (recordid ASC);");
 }
 
+TEST(SqlLiteCache, WritesGoThroughAJournalThatOutlivesAKill) {
+    TestRun run;
+    SqlLiteCache cache(std::nullopt, "cache.db");
+    cache.Add("a", {{1}}, false);
+    EXPECT_TRUE(engine::ReadFile(CachePath() + "-journal"));
+}
+
 TEST(SqlLiteCache, AReplaceRefreshesTheDataAndItsLocalTimeStamp) {
     const ScopedSetting zone("TZ", "CST-8");
     TestRun run;
