@@ -2,8 +2,10 @@
 
 #include "data/config/Tables.h"
 #include "data/db/DataManage.h"
+#include "data/db/SqliteHelper.h"
 #include "data/defs/EventDef.h"
 #include "data/rules/ServerHelp.h"
+#include "data/rules/TalentRules.h"
 #include "data/rules/UnlockManage.h"
 #include "data/util/GameUtil.h"
 #include "framework/events/EventMgr.h"
@@ -22,7 +24,13 @@ WeightManage::WeightManage() : talentDb(DataManage::Instance().GetTalentData()) 
 
 void WeightManage::InitTalent(const std::string& playerId) {
     listTalent.clear();
-    for (const TalentEntity& row : talentDb.RowsOf(playerId)) listTalent.emplace(row.talentId, row);
+    for (TalentEntity row : talentDb.RowsOf(playerId)) {
+        // A level beyond the table would weigh the character into the negative, and unlock avatars for it.
+        const std::string file = engine::Paths::Data() + "/" + SqliteHelper<TalentEntity>::database_name;
+        row.lv = SavedNumbers::Clamped(row.lv, {1, TalentRules::HighestLevel(row.talentId)},
+                                       {file, "TalentEntity", "lv", row.id});
+        listTalent.emplace(row.talentId, row);
+    }
     for (int talentId : kCreationOrder) GetTalentEntityById(talentId, playerId);
 }
 

@@ -162,6 +162,14 @@ std::int64_t SqlLiteCache::RecordCount() {
     return count;
 }
 
+bool SqlLiteCache::AnyRecordEndingWith(const std::string& suffix) {
+    bool found = false;
+    Connection().ForEachRow(
+        "SELECT 1 FROM recordindextabel JOIN RecordSets ON recordid = id WHERE substr(name, -?) = ? LIMIT 1",
+        [&](auto&) { found = true; }, static_cast<int>(suffix.size()), suffix);
+    return found;
+}
+
 void SqlLiteCache::GetDebugMessage() {
     const auto logStatement = [](unsigned, void*, void*, void* sql) {
         Log::Info("{}", static_cast<const char*>(sql));

@@ -33,6 +33,8 @@ public:
     // True for a name that was ever stored, even if its record has since been pruned.
     bool RecordExistByKey(const std::string& key) { return GetRecordID(key).has_value(); }
     std::int64_t RecordCount();
+    // True when a record is stored under some name that ends so.
+    bool AnyRecordEndingWith(const std::string& suffix);
     // Logs every statement from now on.
     void GetDebugMessage();
 
