@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <fmt/ranges.h>
+
 #include <filesystem>
 #include <thread>
 
@@ -45,15 +47,17 @@ constexpr const char* kSettings[] = {"PRAGMA synchronous=OFF", "PRAGMA count_cha
 constexpr int kDeleteRetries = 5;
 constexpr std::chrono::milliseconds kDeletePause{100};
 
-void CreateIfAbsent(SqlConnection& connection, const Table& table) {
+// True when the table had to be made.
+bool CreateIfAbsent(SqlConnection& connection, const Table& table) {
     bool exists = false;
     connection.ForEachRow(fmt::format("PRAGMA table_info({})", table.name), [&](auto&) { exists = true; });
-    if (exists) return;
+    if (exists) return false;
     // Together or not at all: without its unique index, a replace would add a second record.
     SQLite::Transaction transaction(connection.Database());
     connection.Execute(table.create);
     connection.Execute(table.index);
     transaction.commit();
+    return true;
 }
 
 std::int32_t LocalWallClockSeconds() {
@@ -83,9 +87,17 @@ void SqlLiteCache::Init() {
     const std::string folder = engine::Paths::Data() + "/cache";
     std::filesystem::create_directories(folder);
     _dbPath = folder + "/" + _dbName;
+    const bool isNewFile = !std::filesystem::exists(_dbPath);
     _sqlite = std::make_unique<SqlConnection>(_dbPath);
 
-    for (const Table& table : kTables) CreateIfAbsent(*_sqlite, table);
+    std::vector<std::string> made;
+    for (const Table& table : kTables) {
+        if (CreateIfAbsent(*_sqlite, table)) made.emplace_back(table.name);
+    }
+    // A file that was there already has lost what those tables held; the values are then told anew.
+    if (!isNewFile && !made.empty()) {
+        Log::Error("{}: missing {}, which is made anew empty", _dbPath, fmt::join(made, " and "));
+    }
     for (const char* setting : kSettings) {
         try {
             _sqlite->Execute(setting);
