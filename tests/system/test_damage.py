@@ -120,7 +120,8 @@ class DamageTest(unittest.TestCase):
 # Every number that a rule counts with, and the range that its column can hold.
 RANGES = {
     ("PlayerEntity", "mainline"): (0, INT32), ("ItemEntity", "amount"): (0, INT32),
-    ("TalentEntity", "exp"): (0, INT32), ("TalentEntity", "lv"): (1, INT32),
+    # The highest level that the tables give any talent.
+    ("TalentEntity", "exp"): (0, INT32), ("TalentEntity", "lv"): (1, 45),
     ("MainlineEntity", "finished"): (0, 1), ("MainlineEntity", "battleNum"): (0, INT32),
     ("CreationEntity", "currentPass"): (1, INT32),
     **{("AccountEntity", "serverId"): (-INT32 - 1, INT32)},
@@ -129,6 +130,8 @@ RANGES = {
     **{("ItemEntity", name): (-INT32 - 1, INT32) for name in ["itemId", "type", "remainTime"]},
     ("TalentEntity", "talentId"): (-INT32 - 1, INT32), ("MainlineEntity", "mainlineId"): (-INT32 - 1, INT32),
 }
+# Read by every login; the others only once the player goes where they are needed.
+READ_AT_LOGIN = ["AccountEntity", "PlayerEntity", "ItemEntity", "TalentEntity", "MainlineEntity"]
 EXTREMES = [-INT32 - 1, INT32, -INT64 - 1, INT64, -1, None, "abc", 1e30, b"", b"\0"]
 CACHED_RANGES = {"NewGuideStep": (0, 10), "choosePrivacy": (0, 1), "ResetName": (0, 1), "change": (0, 1),
                  "unlockAvatar": (0, 1), "excercisGuide": (0, 1), "recordTime1": (0, 253402300799999),
@@ -331,7 +334,8 @@ class SaveDamageTest(unittest.TestCase):
                 wrong = not isinstance(value, int) or not low <= value <= high
                 reports = re.findall(rf"pelzora_db\.db: {table}\.{column} of row (\d+) ", stderr)
                 self.assertEqual(len(reports), len(set(reports)), case)
-                self.assertEqual(bool(reports), wrong, case)
+                if table in READ_AT_LOGIN or not wrong:
+                    self.assertEqual(bool(reports), wrong, case)
                 for (kept,) in query(save / "pelzora_db.db", f"SELECT {column} FROM {table}"):
                     self.assertTrue(kept == value or isinstance(kept, int) and low <= kept <= high, case)
             return check
