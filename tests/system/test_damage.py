@@ -227,6 +227,7 @@ STOP_CASES = {
     "a player id of NULL": in_save("UPDATE PlayerEntity SET id = NULL"),
     "an account that leads to no player": in_save("UPDATE AccountEntity SET playerId = '42'"),
     "no PlayerEntity": in_save("DROP TABLE PlayerEntity"),
+    "no TalentEntity": in_save("DROP TABLE TalentEntity"),
     "an empty save file": emptied("pelzora_db.db"),
     "a save file that is no database": garbled,
 }

@@ -49,7 +49,14 @@ void PlayerManage::Login(const std::string& accout, const std::string& name, int
     LoadAccount(accout, serverId);
     const std::string playerId = accountEntity.playerId;
     const std::vector<PlayerEntity> saved = playerDb.GetDataByString(playerId).value();
-    if (saved.empty()) ExpectNeverPlayed(playerId);
+    if (saved.empty()) {
+        ExpectNeverPlayed(playerId);
+    } else if (ServerHelp::GetWeightManage().CountSaved(playerId) < WeightManage::kTalentCount) {
+        // Talents are made before the player's row, so a row without them has lost them.
+        DataManage::Instance().Damaged(fmt::format(
+            "TalentEntity lacks talents of the player {}, whose row is saved; nothing was changed",
+            playerId));
+    }
 
     // A second login must not leave every listener in the chain twice.
     ServerHelp::GetConditoinManage().Clear();

@@ -132,7 +132,7 @@ void ServerHelp::ChangeName(const std::string& name) {
     const std::string trimmed = StringUtil::TrimWhiteSpace(name);
     if (trimmed.empty()) return;
     // Without the mark, a name tells that the free rename is used: a new player has none until renamed.
-    const std::optional<int> renamed = GameUtil::FindUserLocalStorageItem<int>(kRenamedKey);
+    const std::optional<int> renamed = GameUtil::FindUserLocalStorageNumber(kRenamedKey, 0, 1);
     const bool isFree = renamed ? *renamed <= 0 : Player().playerEntity.value().name.empty();
     if (isFree || CostItem(ItemId::ChangeName)) Player().ChangeName(trimmed);
     if (isFree) GameUtil::SetUserLocalStorageItem(kRenamedKey, 1);

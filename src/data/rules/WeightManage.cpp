@@ -1,5 +1,8 @@
 #include "data/rules/WeightManage.h"
 
+#include <algorithm>
+#include <set>
+
 #include "data/config/Tables.h"
 #include "data/db/DataManage.h"
 #include "data/db/SqliteHelper.h"
@@ -15,8 +18,9 @@ using namespace StaticConfig;
 
 namespace {
 
-constexpr int kCreationOrder[] = {TalentId::Gushi,  TalentId::Jianzhi, TalentId::Luoji, TalentId::Qinggan,
-                                  TalentId::Suxing, TalentId::Tineng,  TalentId::Wenbi, TalentId::Yili};
+constexpr int kCreationOrder[WeightManage::kTalentCount] = {
+    TalentId::Gushi,  TalentId::Jianzhi, TalentId::Luoji, TalentId::Qinggan,
+    TalentId::Suxing, TalentId::Tineng,  TalentId::Wenbi, TalentId::Yili};
 
 }  // namespace
 
@@ -32,6 +36,14 @@ void WeightManage::InitTalent(const std::string& playerId) {
         listTalent.emplace(row.talentId, row);
     }
     for (int talentId : kCreationOrder) GetTalentEntityById(talentId, playerId);
+}
+
+int WeightManage::CountSaved(const std::string& playerId) {
+    std::set<int> saved;
+    for (const TalentEntity& row : talentDb.RowsOf(playerId)) {
+        if (std::ranges::count(kCreationOrder, row.talentId)) saved.insert(row.talentId);
+    }
+    return static_cast<int>(saved.size());
 }
 
 const TalentEntity& WeightManage::AddTalentEntity(int talentId, const std::string& playerId) {

@@ -58,10 +58,10 @@ public:
         const std::string key = UserKey(keyName);
         return key.empty() ? T{} : GetLocalStorageItem<T>(key);
     }
-    template <class T>
-    static std::optional<T> FindUserLocalStorageItem(const std::string& keyName) {
+    template <std::integral T>
+    static std::optional<T> FindUserLocalStorageNumber(const std::string& keyName, T min, T max) {
         const std::string key = UserKey(keyName);
-        return key.empty() ? std::nullopt : FindLocalStorageItem<T>(key);
+        return key.empty() ? std::nullopt : FindLocalStorageNumber<T>(key, min, max);
     }
     template <std::integral T>
     static T GetUserLocalStorageNumber(const std::string& keyName, T min, T max) {

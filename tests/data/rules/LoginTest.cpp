@@ -119,6 +119,7 @@ TEST(Login, ASaveWhosePlayerCannotBeReachedIsNamedAndNeverGivenAFreshPlayer) {
         "UPDATE AccountEntity SET playerId = NULL",
         "DROP TABLE PlayerEntity",
         "DELETE FROM PlayerEntity; DELETE FROM AccountEntity",
+        "DELETE FROM TalentEntity WHERE talentId = 3",
     };
     for (const char* damage : damages) {
         SCOPED_TRACE(damage);
