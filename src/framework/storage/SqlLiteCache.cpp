@@ -91,8 +91,15 @@ void SqlLiteCache::Init() {
     _sqlite = std::make_unique<SqlConnection>(_dbPath);
 
     std::vector<std::string> made;
-    for (const Table& table : kTables) {
-        if (CreateIfAbsent(*_sqlite, table)) made.emplace_back(table.name);
+    try {
+        for (const Table& table : kTables) {
+            if (CreateIfAbsent(*_sqlite, table)) made.emplace_back(table.name);
+        }
+    } catch (const SqlFileError&) {
+        throw;
+    } catch (const SQLite::Exception& error) {
+        // The transaction's own failure, such as a full disk, names no file.
+        throw SqlFileError(_dbPath, error.what(), error.getErrorCode());
     }
     // A file that was there already has lost what those tables held; the values are then told anew.
     if (!isNewFile && !made.empty()) {
