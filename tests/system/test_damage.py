@@ -250,7 +250,14 @@ class SaveDamageTest(unittest.TestCase):
                     f"INSERT INTO CreationEntity (currentPass, playerId) VALUES (2, '{player}')",
                     f"INSERT INTO StoryOptionEntity (record, playerId) VALUES ('', '{player}')"]:
             change(cls.played / "pelzora_db.db", sql)
-        step = next(entry for entry in cached_integers(cls.played / "cache/cache.db") if entry[0] == "NewGuideStep")
+        # And two flags that the script never comes to set, as copies of another flag.
+        cache = cls.played / "cache/cache.db"
+        flag = query(cache, "SELECT data FROM RecordSets JOIN recordindextabel ON recordid = id WHERE name = 'ResetName'")
+        for name in ["unlockAvatar", "excercisGuide"]:
+            change(cache, "INSERT INTO recordindextabel (name) VALUES (?)", player + name)
+            change(cache, "INSERT INTO RecordSets (recordid, timestamp, data, lastmodified) SELECT id, 0, ?, 0 "
+                          "FROM recordindextabel WHERE name = ?", flag[0][0], player + name)
+        step = next(entry for entry in cached_integers(cache) if entry[0] == "NewGuideStep")
         TOLD_CASES["a guide step below 0"] = cached("NewGuideStep", patched(step, -5))
 
     @classmethod
@@ -354,7 +361,7 @@ class SaveDamageTest(unittest.TestCase):
         entries = list(cached_integers(self.played / "cache/cache.db"))
         text = query(self.played / "cache/cache.db", "SELECT data FROM RecordSets JOIN recordindextabel ON "
                      "recordid = id WHERE name = 'sdkUserName'")[0][0]
-        self.assertGreaterEqual(len(entries), 6)
+        self.assertGreaterEqual(len(entries), 9)
 
         def check_key(entry, value):
             name, size = entry[0], entry[4]
@@ -368,6 +375,11 @@ class SaveDamageTest(unittest.TestCase):
                     self.assertEqual(len(lines), 1, case)
                 elif not wrong:
                     self.assertEqual(lines, [], case)
+                # What the game wrote there since is a number of its own, never the wrong one read.
+                for kept, _, blob, at, width in cached_integers(save / "cache/cache.db"):
+                    number = int.from_bytes(blob[at:at + width], "little", signed=True)
+                    if kept == name and known and number != value:
+                        self.assertTrue(CACHED_RANGES[known][0] <= number <= CACHED_RANGES[known][1], case)
             return check
 
         def values(size):

@@ -10,6 +10,8 @@
 #include "data/rules/ServerHelp.h"
 #include "data/rules/UnlockManage.h"
 #include "data/rules/WeightManage.h"
+#include "engine/core/Log.h"
+#include "engine/core/Run.h"
 #include "framework/events/EventMgr.h"
 #include "framework/storage/LocalStorage.h"
 #include "framework/util/DateUtils.h"
@@ -72,6 +74,12 @@ void PlayerManage::Login(const std::string& accout, const std::string& name, int
         playerEntity = created;
     } else {
         playerEntity = saved.front();
+        // Said only beside a saved player: an empty store is what a first start cut short leaves too.
+        if (Kestrel::LocalStorage::TablesMadeAnew() && !IsLogin) {
+            engine::Log::Error(
+                "{}/cache/cache.db had lost its tables: the values it kept are told from the save",
+                engine::Paths::Data());
+        }
         // Start items that a first login could not give are given now, once the content names them all.
         if (DataManage::Instance().GetItemData().RowsOf(playerId).empty()) GiveStartItems(playerId);
         ServerHelp::GetItemsByPlayerId(playerId);

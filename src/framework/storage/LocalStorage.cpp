@@ -28,6 +28,8 @@ std::optional<Bytes> LocalStorage::GetItem(const std::string& keyName) {
     return std::move(item->Data);
 }
 
+bool LocalStorage::TablesMadeAnew() { return Cache().TablesMadeAnew(); }
+
 bool LocalStorage::AnyKeyEndingWith(const std::string& suffix) { return Cache().AnyRecordEndingWith(suffix); }
 
 }  // namespace Kestrel

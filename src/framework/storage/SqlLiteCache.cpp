@@ -2,8 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <fmt/ranges.h>
-
 #include <filesystem>
 #include <thread>
 
@@ -90,21 +88,17 @@ void SqlLiteCache::Init() {
     const bool isNewFile = !std::filesystem::exists(_dbPath);
     _sqlite = std::make_unique<SqlConnection>(_dbPath);
 
-    std::vector<std::string> made;
+    bool made = false;
     try {
-        for (const Table& table : kTables) {
-            if (CreateIfAbsent(*_sqlite, table)) made.emplace_back(table.name);
-        }
+        for (const Table& table : kTables) made = CreateIfAbsent(*_sqlite, table) || made;
     } catch (const SqlFileError&) {
         throw;
     } catch (const SQLite::Exception& error) {
         // The transaction's own failure, such as a full disk, names no file.
         throw SqlFileError(_dbPath, error.what(), error.getErrorCode());
     }
-    // A file that was there already has lost what those tables held; the values are then told anew.
-    if (!isNewFile && !made.empty()) {
-        Log::Error("{}: missing {}, which is made anew empty", _dbPath, fmt::join(made, " and "));
-    }
+    // A file that was there already has lost what the tables held, unless a first start was cut short.
+    _tablesMadeAnew = made && !isNewFile;
     for (const char* setting : kSettings) {
         try {
             _sqlite->Execute(setting);
