@@ -73,6 +73,43 @@ TEST(UIShop, AGiftCoolsDownBetweenTakesAndRunsOutForTheDay) {
     EXPECT_EQ(BoxShopRecItem::FormatTime(125), "2:5");
 }
 
+// The gift of the second recommended shop: ten diamonds for a video, three times a day, five minutes apart.
+class VideoGift : public testing::Test {
+protected:
+    VideoGift() {
+        EnterHome(game);
+        game.Tap("UIHome/BtnShop");
+        diamonds = Held(ItemId::Diamond);
+        game.Tap("UIShop/BtnGet[1]");
+        game.Until("UIAdvertPlaceholder");
+    }
+
+    Driver game;
+    int diamonds = 0;
+};
+
+TEST_F(VideoGift, TakesNoSecondVideoWhileItsRewardIsOnTheWay) {
+    const Ref<Button> get = game.Until("UIShop/BtnGet[1]")->GetComponent<Button>();
+    game.Tap("UIAdvertPlaceholder/BtnClose");
+    // Quick taps before the reward comes: they would find the next video loaded and show it.
+    for (int frame = 0; frame < 12 && !Driver::Find("UIAdvertPlaceholder"); ++frame) {
+        get->onClick.Invoke();
+        game.Frames();
+    }
+    EXPECT_FALSE(Driver::Find("UIAdvertPlaceholder"));
+    game.Tap("UIBattleSuccess");
+    EXPECT_EQ(Held(ItemId::Diamond), diamonds + 10);
+}
+
+TEST_F(VideoGift, IsGivenOnlyIfItCanStillBeHadWhenTheVideoCloses) {
+    // Taken meanwhile, which starts its cooldown.
+    ServerHelp::Buy(201, 1, ServerHelp::CurrentPlayerId());
+    game.Tap("UIAdvertPlaceholder/BtnClose");
+    game.Wait(1);
+    EXPECT_FALSE(Driver::Find("UIBattleSuccess"));
+    EXPECT_EQ(Held(ItemId::Diamond), diamonds + 10);
+}
+
 TEST(GoodsItemUI, AnUnknownItemIsReportedAndChangesOnlyTheAmount) {
     Driver game;
     EnterHome(game);
