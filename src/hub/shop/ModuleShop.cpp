@@ -60,9 +60,9 @@ void ModuleShop::TakeGift(int id) {
     if (!good || watching.contains(id) || !CanTakeGift(*good)) return;
     if (good->CostItem == 0) return Buy(id, 1);
 
-    const auto reward = [this, id] {
-        watching.erase(id);
-        if (const auto* good = GetCfgById(id); good && CanTakeGift(*good)) Buy(id, 1);
+    const auto reward = [this, good] {
+        watching.erase(good->ID);
+        if (CanTakeGift(*good)) Buy(good->ID, 1);
     };
     if (Kestrel::Module<ModuleAD>().ShowVideoRewardAd(reward, id)) watching.insert(id);
 }
