@@ -86,6 +86,22 @@ TEST_F(GuideTest, TheHandFollowsTheTargetsMiddleAndOnlyTheTargetCanBeTouched) {
     EXPECT_TRUE(UIMgr::IsOpen<UIGuide>());
 }
 
+TEST_F(GuideTest, TheHandPointsWithoutHidingTheWordsAroundItsTarget) {
+    // A label just above the target, where the hand would first reach down from, and one to its left.
+    Node* page = Build(R"(<Node name="Page" size="600 600" pos="0 -100">
+        <Text name="Above" text="放松" size="240 60" pos="0 90"/>
+        <Text name="Left" text="锻炼" size="120 60" pos="-200 0"/>
+        <Button name="Near" size="200 100"/>
+      </Node>)");
+    guide.EnterGuide(page->Get("Near"));
+    game.Until("UIGuide");
+    game.Wait(1);
+    const Rect hand = game.Until("UIGuide/Hand")->WorldRect();
+    EXPECT_FALSE(hand.Intersection(page->Get("Near")->WorldRect()).IsEmpty());
+    for (const char* word : {"Above", "Left"})
+        EXPECT_TRUE(hand.Intersection(page->Get(word)->WorldRect()).IsEmpty()) << word;
+}
+
 TEST_F(GuideTest, NeverTrapsThePlayer) {
     const std::pair<const char*, Action> mishaps[] = {
         {"refuses the tap", [&] { game.Tap("Target"); }},

@@ -23,6 +23,8 @@ struct RunOptions {
     // Where a clock that moves only with the frames starts; none for the device's own clock.
     std::optional<int64_t> virtualClockMs = 1'778'160'600'000;  // 2026-05-07 13:30 UTC
     std::optional<uint32_t> seed = 1;
+    // Whether a headless run acts as a device that has a web browser.
+    bool browser = true;
 };
 
 // One run of the program, from start to quit. Only one exists at a time.
