@@ -1,6 +1,9 @@
 #include "engine/core/Strings.h"
 
+#include <fmt/core.h>
 #include <utf8.h>
+
+#include <algorithm>
 
 #include <charconv>
 #include <cmath>
@@ -17,6 +20,13 @@ std::optional<Number> Parse(std::string_view text) {
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
     return value;
+}
+
+bool SteersATerminal(char32_t c) {
+    const bool control = c < 0x20 || (c >= 0x7F && c < 0xA0);
+    const bool reorders = c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+                          (c >= 0x2066 && c <= 0x2069);
+    return control || reorders;
 }
 
 }  // namespace
@@ -87,6 +97,32 @@ int Utf16Length(std::string_view text) {
     int length = 0;
     for (const char32_t c : ToUtf32(text)) length += c > 0xFFFF ? 2 : 1;
     return length;
+}
+
+std::string Printable(std::string_view text, bool keepLineBreaks) {
+    const auto plain = [&](char c) {
+        return (c >= 0x20 && c < 0x7F) || c == '\t' || (c == '\n' && keepLineBreaks);
+    };
+    if (std::ranges::all_of(text, plain)) return std::string(text);
+
+    std::string shown;
+    for (auto next = text.begin(); next != text.end();) {
+        const auto invalid = utf8::find_invalid(next, text.end());
+        while (next != invalid) {
+            const auto from = next;
+            const char32_t c = utf8::unchecked::next(next);
+            if (c == '\t' || (c == '\n' && keepLineBreaks) || !SteersATerminal(c)) {
+                shown.append(from, next);
+            } else {
+                shown += c < 0x100 ? fmt::format("\\x{:02x}", static_cast<unsigned>(c))
+                                   : fmt::format("\\u{:04x}", static_cast<unsigned>(c));
+            }
+        }
+        if (invalid == text.end()) break;
+        shown += fmt::format("\\x{:02x}", static_cast<unsigned char>(*invalid));
+        next = invalid + 1;
+    }
+    return shown;
 }
 
 std::string EscapeMarkup(std::string_view text) { return ReplaceAll(text, "<", "<lt>"); }

@@ -1,7 +1,7 @@
-"""Plays against a time service of its own, and looks from outside at what wrong or large replies do.
+"""Plays against a time and report service of its own, and looks from outside at what wrong or large replies do.
 
-No wrong time may hold energy recovery back once the right time is back, and no reply may hold up a frame: each
-frame is one command, timed here from its sending to its answer.
+No wrong time may hold energy recovery back once the right time is back, no reply may hold up a frame (each frame
+is one command, timed here from its sending to its answer), and no reply may reach the terminal raw.
 """
 
 import datetime
@@ -23,18 +23,20 @@ MIB = 1 << 20
 FRAME_BUDGET_SECONDS = 0.004
 # Between two requests of the clock, 20 s of play at 60 frames a second.
 FRAMES_BETWEEN_REQUESTS = 1200
-SECONDS_FOR_A_REPLY = 0.25
+SECONDS_FOR_A_REPLY = 0.1
 DAY_SECONDS = 24 * 3600
+# A reply that would clear the terminal, set its title, ring its bell and turn the rest of its line around.
+TERMINAL_TRICKS = '{"code": 1, "msg": "\x1b[2J\x1b]0;owned\x07\r\u202eok"}'
 YEAR_SECONDS = 365 * DAY_SECONDS
 
 
-# The time service, in a process of its own, so that making and sending a large reply takes nothing from the timing
+# The services, in a process of its own, so that making and sending a large reply takes nothing from the timing
 # of frames here. The test sets its answer with a POST of JSON, and a GET of /asked gives how often it was asked.
 SERVICE = r"""
 import json
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
-state = {"answer_ms": 0, "padding": 0, "down": False, "asked": 0}
+state = {"answer_ms": 0, "padding": 0, "down": False, "asked": 0, "report": "{}"}
 
 
 class Handler(BaseHTTPRequestHandler):
@@ -45,6 +47,8 @@ class Handler(BaseHTTPRequestHandler):
     def do_GET(self):
         if self.path == "/asked":
             return self.reply(200, str(state["asked"]).encode())
+        if not self.path.startswith("/rest/api3.do"):
+            return self.reply(200, state["report"].encode())
         state["asked"] += 1
         body = json.dumps({"api": "mtop.common.getTimestamp", "data": {"t": str(state["answer_ms"])}}).encode()
         if state["padding"]:
@@ -90,9 +94,11 @@ class TimeService:
 
 class Game:
     def __init__(self, data, service):
-        environment = {**ENVIRONMENT, "PELZORA_TIME_URL": service.url}
+        environment = {**ENVIRONMENT, "PELZORA_TIME_URL": service.url, "PELZORA_SERVICE_URL": service.url}
+        # A file and not a pipe, which would fill up and hold the game still until it was read.
+        self.log = tempfile.TemporaryFile()
         self.process = subprocess.Popen([BUILD / "bin" / "playtest", "--data", data], env=environment, text=True,
-                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.log)
 
     def play(self, command):
         print(command, file=self.process.stdin, flush=True)
@@ -107,9 +113,9 @@ class Game:
     def quit(self):
         """What it logged."""
         self.process.stdin.close()
-        log = self.process.stderr.read()
         self.process.wait()
-        return log
+        self.log.seek(0)
+        return self.log.read().decode(errors="replace")
 
 
 def energy(data):
@@ -125,13 +131,13 @@ def login_commands():
             if line and not line.startswith("#")]
 
 
-class ClockTest(unittest.TestCase):
+class ServicesTest(unittest.TestCase):
     def setUp(self):
         self.service = TimeService()
         self.addCleanup(self.service.close)
         # The start of playtest's virtual clock, in the local time of the machine.
         self.right_ms = int(datetime.datetime(2026, 5, 7, 13, 30).timestamp() * 1000)
-        self.service.set(answer_ms=self.right_ms)
+        self.service.set(answer_ms=self.right_ms, report=TERMINAL_TRICKS)
         self.data = self.enterContext(tempfile.TemporaryDirectory())
         self.game = Game(self.data, self.service)
         self.game.play("store NewGuideStep 10")
@@ -146,6 +152,10 @@ class ClockTest(unittest.TestCase):
             self.game.play("wait 1")
             if self.service.asked > asked:
                 break
+        # The answer takes a moment of real time, in which the virtual clock would race through many frames.
+        until = time.perf_counter() + SECONDS_FOR_A_REPLY
+        while time.perf_counter() < until:
+            self.game.play("wait 0")
         self.game.play("wait 2")
 
     def spend_down_to_ten(self):
@@ -184,6 +194,13 @@ class ClockTest(unittest.TestCase):
                 self.assertGreater(after_two_hours, 10)
                 self.assertEqual(energy(self.data), 100)
         self.assertTrue("cannot be the time" in self.game.quit(), "no warning of the impossible time")
+
+    def test_replies_reach_the_console_escaped(self):
+        self.game.play("wait 5")
+        log = self.game.quit()
+        self.assertIn("\\x1b[2J\\x1b]0;owned\\x07\\x0d\\u202eok", log)
+        for raw in "\x1b\x07\r\u202e":
+            self.assertNotIn(raw, log)
 
     def slowest_frame_after_a_request(self):
         asked = self.service.asked
