@@ -47,6 +47,15 @@ TEST(Strings, CountAndParseStrictly) {
     EXPECT_EQ(Md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
 }
 
+TEST(Strings, CharactersAreCountedAsTheEyeSeesThem) {
+    const std::pair<const char32_t*, int> lengths[] = {
+        {U"海风ab", 4},       {U"e\u0301\u0323a", 2}, {U"👨\u200d👩\u200d👧\u200d👦!", 2},
+        {U"👍🏽👍", 2}, {U"🇨🇳🇯🇵🇰", 3},          {U"1\ufe0f\u20e3❤\ufe0f", 2},
+        {U"\u0301a", 2},
+    };
+    for (const auto& [text, length] : lengths) EXPECT_EQ(VisibleLength(text), length) << ToUtf8(text);
+}
+
 TEST(Strings, WhatCouldSteerATerminalIsPrintedAsEscapes) {
     const std::pair<std::string, std::string> shownAs[] = {
         {"海 ok\t😀", "海 ok\t😀"},

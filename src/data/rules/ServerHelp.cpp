@@ -126,7 +126,7 @@ void ServerHelp::Login(const std::string& accout, const ActionLoginEvent& CallBa
 }
 
 void ServerHelp::ChangeName(const std::string& name) {
-    const std::string trimmed = StringUtil::TrimWhiteSpace(name);
+    const std::string trimmed = StringUtil::DrawableName(name);
     if (trimmed.empty()) return;
     {
         const SaveTransaction transaction;

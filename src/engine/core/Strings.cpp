@@ -1,7 +1,9 @@
 #include "engine/core/Strings.h"
 
 #include <fmt/core.h>
+#include <locale.h>
 #include <utf8.h>
+#include <wchar.h>
 
 #include <algorithm>
 
@@ -27,6 +29,18 @@ bool SteersATerminal(char32_t c) {
     const bool reorders = c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
                           (c >= 0x2066 && c <= 0x2069);
     return control || reorders;
+}
+
+bool IsRegionalIndicator(char32_t c) { return c >= 0x1F1E6 && c <= 0x1F1FF; }
+
+// What takes no room of its own: the C library's table knows the combining marks and the joiners.
+bool TakesNoRoom(char32_t c) {
+    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+    if (!unicode) return false;
+    const locale_t outer = uselocale(unicode);
+    const int width = wcwidth(static_cast<wchar_t>(c));
+    uselocale(outer);
+    return width == 0;
 }
 
 }  // namespace
@@ -96,6 +110,24 @@ std::string ToUtf8(std::u32string_view text) {
 int Utf16Length(std::string_view text) {
     int length = 0;
     for (const char32_t c : ToUtf32(text)) length += c > 0xFFFF ? 2 : 1;
+    return length;
+}
+
+bool ContinuesCharacter(std::u32string_view before, char32_t next) {
+    if (before.empty()) return false;
+    const bool modifies = next == 0x200D || next == 0x20E3 || (next >= 0xFE00 && next <= 0xFE0F) ||
+                          (next >= 0x1F3FB && next <= 0x1F3FF) || (next >= 0xE0020 && next <= 0xE007F) ||
+                          (next >= 0xE0100 && next <= 0xE01EF);
+    if (modifies || (next >= 0x300 && TakesNoRoom(next)) || before.back() == 0x200D) return true;
+    if (!IsRegionalIndicator(next)) return false;
+    // Flags are pairs of regional indicators.
+    const auto run = std::find_if_not(before.rbegin(), before.rend(), IsRegionalIndicator) - before.rbegin();
+    return run % 2 == 1;
+}
+
+int VisibleLength(std::u32string_view text) {
+    int length = 0;
+    for (size_t i = 0; i < text.size(); ++i) length += !ContinuesCharacter(text.substr(0, i), text[i]);
     return length;
 }
 
