@@ -42,6 +42,7 @@ tap UIStress/Box
 tap UIStressFoodTips/BtnSure
 until BoxEat
 """
+CLAIM_NOTES = ("dailydata", "shopdata")
 # Columns that every write stamps, and that say nothing of what was paid or given.
 STAMPS = {"updateTime", "createTime", "timestamp", "lastmodified"}
 
@@ -90,8 +91,26 @@ def is_payment(key, old, new):
     return key[:2] == (DATABASES[0], "ItemEntity") and key[3] == "amount" and None not in (old, new) and new < old
 
 
-def classify(before, after, left):
-    """Before, after, part way (as between two commits, or two actions of one command), or paid, not given."""
+def is_gain(key, old, new):
+    return key[:2] == (DATABASES[0], "ItemEntity") and key[3] == "amount" and (new or 0) > (old or 0)
+
+
+def is_note(key, save):
+    """A value of the local store that notes a claim: the daily tasks' rewards, or the shops' gifts."""
+    if key[:2] != (DATABASES[1], "RecordSets") or key[3] != "data":
+        return False
+    return save.get((DATABASES[1], "recordindextabel", key[2], "name"), "").endswith(CLAIM_NOTES)
+
+
+def has_player(save):
+    return any(key[:2] == (DATABASES[0], "PlayerEntity") for key in save)
+
+
+def classify(before, after, left, notes_pay=False):
+    """Before, after, part way (as between two commits, or two actions of one command), or paid, not given.
+
+    Where a command claims something, its note in the local store is what it pays: then the note may not be
+    there without the goods either."""
     seen = {}
     for key in {*before, *after, *left}:
         old, new, found = before.get(key), after.get(key), left.get(key)
@@ -100,7 +119,8 @@ def classify(before, after, left):
     outcomes = set(seen.values())
     if len(outcomes) <= 1:
         return outcomes.pop() if outcomes else "before"
-    paid = any(is_payment(key, before.get(key), after.get(key)) and outcome != "before" for key, outcome in seen.items())
+    paid = any((is_payment(key, before.get(key), after.get(key)) or (notes_pay and is_note(key, after)))
+               and outcome != "before" for key, outcome in seen.items())
     unpaid_goods = any(key[0] == DATABASES[0] and not is_payment(key, before.get(key), after.get(key))
                        and outcome == "before" for key, outcome in seen.items())
     return "paid, not given" if paid and unpaid_goods else "part way"
@@ -120,7 +140,7 @@ def record(commands):
 
 
 class KillTest(unittest.TestCase):
-    def kill_during(self, commands, saves, index, delay):
+    def kill_during(self, commands, saves, index, delay, notes_pay=False):
         """How the kill left the save, and what it was doing."""
         with tempfile.TemporaryDirectory() as data:
             game = Game(data)
@@ -142,7 +162,7 @@ class KillTest(unittest.TestCase):
 
             again = run("playtest", "--strict", "-q", "--data", data, SCENARIOS / "common/login.play")
             self.assertEqual(again.returncode, 0, again.stdout + again.stderr)
-            return classify(before, after, left), where
+            return classify(before, after, left, notes_pay), where
 
     def kill_at(self, commands, saves, moments):
         tally, lost = Counter(), []
@@ -180,15 +200,21 @@ class KillTest(unittest.TestCase):
         for scenario, script in scripts.items():
             commands = ["wait 0", *flatten(script.splitlines())]
             saves, durations = record(commands)
-            paying = [i for i in range(len(commands))
-                      if any(is_payment(key, saves[i].get(key), new) for key, new in saves[i + 1].items())]
+            changes = [{key: (saves[i].get(key), new) for key, new in saves[i + 1].items() if saves[i].get(key) != new}
+                       for i in range(len(commands))]
+            paying = [i for i, changed in enumerate(changes) if any(is_payment(key, *cells) for key, cells in changed.items())]
+            # The first login gives the start items, which follow rules of their own.
+            claiming = [i for i, changed in enumerate(changes) if i not in paying and has_player(saves[i])
+                        and any(is_gain(key, *cells) for key, cells in changed.items())
+                        and any(is_note(key, saves[i + 1]) for key in changed)]
             self.assertNotEqual(paying, [], f"nothing is paid for in {scenario}")
-            moments = [(i, dice.uniform(0, durations[i])) for i in paying for _ in range(KILLS_FOR_EACH_PAYMENT)]
+            moments = [(i, dice.uniform(0, durations[i]), i in claiming)
+                       for i in paying + claiming for _ in range(KILLS_FOR_EACH_PAYMENT)]
             found, lost = self.kill_at(commands, saves, moments)
-            table.append((scenario, len(paying), found, lost))
+            table.append((scenario, len(paying), len(claiming), found, lost))
 
-        for scenario, payments, found, lost in table:
-            print(f"{scenario}: {payments} commands that pay, kills: {dict(sorted(found.items()))}")
+        for scenario, payments, claims, found, lost in table:
+            print(f"{scenario}: {payments} commands that pay and {claims} that claim, kills: {dict(sorted(found.items()))}")
             for where in lost:
                 print(f"    paid, not given {where}")
         self.assertEqual([lost for *_, lost in table if lost], [])
