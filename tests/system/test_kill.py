@@ -23,8 +23,8 @@ from programs import BUILD, ENVIRONMENT, SCENARIOS, flatten, run
 KILLS_FOR_EACH_SAVE = 100
 KILLS_FOR_EACH_PAYMENT = 10
 DATABASES = ["pelzora_db.db", "cache/cache.db"]
-# Where something is paid for or given: buying, eating, upgrades, paid choices, battles, creation, buying steps,
-# task rewards and renaming.
+# Where something is paid for or given: buying and gifts, eating, upgrades, paid choices, battles, creation, task
+# rewards and renaming. Steps bought in the dig game last only while it runs, and leave nothing in the save.
 PAYING_SCENARIOS = ["shop", "talents", "story_choices", "battle", "dig_and_create", "exercise",
                     "daily_tasks", "profile"]
 # No scenario eats, so this one does: each meal pays a food for less stress and weight.
