@@ -15,6 +15,11 @@ public:
     // Replaces a key's blob. False when nothing was stored, as for a key that has none.
     static bool Update(const std::string& keyName, const Bytes& byteData);
     static std::optional<Bytes> GetItem(const std::string& keyName);
+
+    // Holds the writes from Begin on until Commit, or takes them back, all together.
+    static void Begin();
+    static void Commit();
+    static void Rollback();
 };
 
 }  // namespace Kestrel

@@ -162,6 +162,8 @@ std::int64_t SqlLiteCache::RecordCount() {
     return count;
 }
 
+void SqlLiteCache::Execute(const std::string& sql) { Connection().Execute(sql); }
+
 void SqlLiteCache::GetDebugMessage() {
     const auto logStatement = [](unsigned, void*, void*, void* sql) {
         Log::Info("{}", static_cast<const char*>(sql));

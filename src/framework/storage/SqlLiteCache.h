@@ -33,6 +33,8 @@ public:
     // True for a name that was ever stored, even if its record has since been pruned.
     bool RecordExistByKey(const std::string& key) { return GetRecordID(key).has_value(); }
     std::int64_t RecordCount();
+    // Runs a statement of the store's own, such as the beginning or end of a transaction.
+    void Execute(const std::string& sql);
     // Logs every statement from now on.
     void GetDebugMessage();
 
