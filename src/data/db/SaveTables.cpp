@@ -83,9 +83,8 @@ void ItemsDb::AddData(const ItemEntity& row) {
 }
 
 void ItemsDb::AddData(const std::vector<ItemEntity>& rows) {
-    SQLite::Transaction transaction(getConnection().Database());
+    const SaveTransaction transaction;
     for (const ItemEntity& row : rows) AddData(row);
-    transaction.commit();
 }
 
 void ItemsDb::UpdateItem(const ItemEntity& row) {

@@ -5,34 +5,27 @@
 
 #include "data/db/DataBase.h"
 #include "data/db/SavedNumbers.h"
+#include "data/db/SaveTransaction.h"
 #include "engine/core/Log.h"
 #include "engine/core/Run.h"
 #include "framework/core/Singleton.h"
 #include "framework/storage/SqlConnection.h"
 
-// The base of a table in the save file. It keeps one connection for each row class, and moves rows in and out
-// of statements by their fields' names. Every statement commits by itself, and a failure reaches the caller.
+// The base of a table in the save file. All tables share one connection, and rows move in and out of
+// statements by their fields' names. A statement commits by itself unless a SaveTransaction holds it, and a
+// failure reaches the caller.
 template <class T>
 class SqliteHelper : public DataBase<T> {
 public:
     using typename DataBase<T>::Row;
     using typename DataBase<T>::Rows;
 
-    static constexpr const char* database_name = "pelzora_db.db";
+    static constexpr const char* database_name = kSaveFileName;
 
     // Opens the connection when it is not open.
-    Kestrel::SqlConnection& getConnection() {
-        auto& connection = Shared::Instance().db_connection;
-        if (!connection) {
-            const std::string path = engine::Paths::Data() + "/" + database_name;
-            engine::Log::Info("{}", engine::Paths::Data());
-            engine::Log::Info("db_connection_string{}", path);
-            connection = std::make_unique<Kestrel::SqlConnection>(path);
-        }
-        return *connection;
-    }
+    Kestrel::SqlConnection& getConnection() { return SaveFileConnection(); }
 
-    void close() { Shared::Instance().db_connection.reset(); }
+    void close() { CloseSaveFile(); }
 
 protected:
     static constexpr const char* MeridaneTag = "Meridane: LocationDb:\t";
@@ -94,10 +87,6 @@ protected:
     static Rows NoneIfEmpty(std::vector<T> rows) { return rows.empty() ? Rows() : std::move(rows); }
 
 private:
-    struct Shared : Kestrel::Singleton<Shared> {
-        std::unique_ptr<Kestrel::SqlConnection> db_connection;
-    };
-
     static void Bind(SQLite::Statement& statement, int index, const auto& value) {
         statement.bind(index, value);
     }

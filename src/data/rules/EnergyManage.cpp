@@ -2,6 +2,7 @@
 
 #include "data/config/GameConfig.h"
 #include "data/config/Tables.h"
+#include "data/db/SaveTransaction.h"
 #include "data/defs/EventDef.h"
 #include "data/rules/ItemsManager.h"
 #include "data/rules/PlayerManage.h"
@@ -29,7 +30,9 @@ constexpr Supply kSportEnergy{ItemId::SportEnergy, "recordTime2"};
 bool Refill(const Supply& supply, std::int64_t interval, int cap, const std::string& playerId) {
     const std::int64_t now = TimeManage::Instance()->GetfCurSerTime();
     const auto stamp = GameUtil::GetUserLocalStorageNumber<std::int64_t>(supply.stampKey, 0, kLatestStamp);
-    if (stamp == 0) {
+    // A stamp ahead of the clock, left by a clock that once ran fast, would hold recovery back until that
+    // time came round again; so it counts as now.
+    if (stamp == 0 || stamp > now) {
         GameUtil::SetUserLocalStorageItem(supply.stampKey, now);
         return false;
     }
@@ -37,6 +40,7 @@ bool Refill(const Supply& supply, std::int64_t interval, int cap, const std::str
     const std::int64_t room = cap - ServerHelp::GetItemsManager().GetAmount(supply.itemId);
     if (interval <= 0 || now - stamp <= interval || room <= 0) return false;
 
+    const SaveTransaction transaction;
     ServerHelp::AddItem(supply.itemId, static_cast<int>(std::min(room, (now - stamp) / interval)), playerId);
     GameUtil::SetUserLocalStorageItem(supply.stampKey, now);
     return true;

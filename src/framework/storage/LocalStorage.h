@@ -19,6 +19,11 @@ public:
     static bool TablesMadeAnew();
     // True when some key that ends so has a blob.
     static bool AnyKeyEndingWith(const std::string& suffix);
+
+    // Holds the writes from Begin on until Commit, or takes them back, all together.
+    static void Begin();
+    static void Commit();
+    static void Rollback();
 };
 
 }  // namespace Kestrel

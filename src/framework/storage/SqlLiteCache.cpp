@@ -182,6 +182,7 @@ bool SqlLiteCache::AnyRecordEndingWith(const std::string& suffix) {
         [&](auto&) { found = true; }, static_cast<int>(suffix.size()), suffix);
     return found;
 }
+void SqlLiteCache::Execute(const std::string& sql) { Connection().Execute(sql); }
 
 void SqlLiteCache::GetDebugMessage() {
     const auto logStatement = [](unsigned, void*, void*, void* sql) {

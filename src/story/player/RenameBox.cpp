@@ -48,7 +48,7 @@ void RenameBox::OnBtnRandom() { InputName->SetText(Module<ModuleLogin>().GetRand
 
 void RenameBox::OnBtnSure() {
     const std::string name = InputName->GetText();
-    if (StringUtil::TrimWhiteSpace(name).empty()) return UIUtil::ShowTips("请输入姓名");
+    if (StringUtil::DrawableName(name).empty()) return UIUtil::ShowTips("请输入姓名");
     Module<ModuleLogin>().ChangeName(name);
     GameUtil::SetLocalStorageItem(kNamedKey, 1);
     GetNode()->SetActive(false);

@@ -2,6 +2,7 @@
 #include "data/db/SaveTables.h"
 #include "data/rules/TalentRules.h"
 #include "data/rules/WeightManage.h"
+#include "data/db/SaveTransaction.h"
 #include "data/util/GameUtil.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -93,12 +94,44 @@ TEST(SaveTables, ABulkInsertThatFailsLeavesNoRowAndNoLock) {
     EXPECT_NO_THROW(TalentDb().AddData({.talentId = 1}));
 }
 
-TEST(SaveTables, EachKindOfRowOpensTheFileOnceAndTheRestShareThatConnection) {
+TEST(SaveTables, AllShareOneConnectionToTheFile) {
     TestRun run;
     engine::Log::Capture log;
-    ItemsDb(), ItemsDb(), PlaceDb(), MainlineDb();
-    // The places are kept in main-line rows, and so go through their connection.
-    EXPECT_EQ(log.Count(engine::Log::Level::Info, "db_connection_string"), 2);
+    ItemsDb(), ItemsDb(), PlaceDb(), MainlineDb(), PlayerDb();
+    EXPECT_EQ(log.Count(engine::Log::Level::Info, "db_connection_string"), 1);
+}
+
+// What an operation writes, to either file, is seen from outside only once its outermost transaction ends.
+TEST(SaveTables, ATransactionShowsAllOfItsWritesAtOnceOrNoneOnAnError) {
+    TestRun run;
+    ItemsDb items;
+    TalentDb talents;
+    const auto stored = [] { return GameUtil::GetLocalStorageItem<int>("spent"); };
+    {
+        const SaveTransaction outer;
+        {
+            const SaveTransaction inner;
+            items.AddData({.itemId = 1, .amount = 5, .playerId = "p"});
+        }
+        talents.AddData({.talentId = 1, .playerId = "p"});
+        GameUtil::SetLocalStorageItem("spent", 5);
+        EXPECT_THAT(QuerySave("SELECT count(*) FROM ItemEntity"), ElementsAre("0"));
+    }
+    EXPECT_THAT(QuerySave("SELECT count(*) FROM ItemEntity UNION ALL SELECT count(*) FROM TalentEntity"),
+                ElementsAre("1", "1"));
+    EXPECT_EQ(stored(), 5);
+
+    EXPECT_THROW(
+        {
+            const SaveTransaction transaction;
+            items.UpdateItem({.itemId = 1, .amount = 2, .playerId = "p"});
+            GameUtil::SetLocalStorageItem("spent", 7);
+            throw std::runtime_error("no room");
+        },
+        std::runtime_error);
+    EXPECT_THAT(QuerySave("SELECT amount FROM ItemEntity"), ElementsAre("5"));
+    EXPECT_EQ(stored(), 5);
+    EXPECT_NO_THROW(TalentDb().AddData({.talentId = 2}));
 }
 
 TEST(SaveTables, AnUpdateReachesEveryCopyOfAnItemAndAReadFindsTheOldest) {

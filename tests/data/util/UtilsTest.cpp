@@ -38,6 +38,21 @@ TEST(StringUtil, FormatsPlaceholdersInOrder) {
     EXPECT_EQ(StringUtil::StrFormat("{0}", {"{1}", "b"}), "b");
 }
 
+TEST(StringUtil, ANameKeepsWhatTheFontsDrawAndNeedsSomethingToSee) {
+    TestRun run;
+    const std::pair<const char*, const char*> keptAs[] = {
+        {" \u202e\u2066名字\u2069 ", "名字"},
+        {"\U00020000海\U0002A6D6", "海"},
+        {"小\u200b汐\ufeff\u00ad", "小汐"},
+        {"👨\u200d👩\u200d👧 e\u0301", "👨\u200d👩\u200d👧 e\u0301"},
+        {"\u200b\u200b\u3000", ""},
+        {"\u200d\ufe0f\u2066", ""},
+        {"\ufe0f小汐❤\ufe0f\u200d", "小汐❤\ufe0f"},
+        {"\U00020000", ""},
+    };
+    for (const auto& [name, kept] : keptAs) EXPECT_EQ(StringUtil::DrawableName(name), kept) << name;
+}
+
 TEST(GameUtil, ValuesOutlastTheRunAndAPlayersOwnNeedThePlayer) {
     TestRun run;
     LoadShippedTables();
