@@ -4,8 +4,8 @@
 #include <string>
 
 #include "data/db/DataBase.h"
-#include "data/db/SavedNumbers.h"
 #include "data/db/SaveTransaction.h"
+#include "data/db/SavedNumbers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Run.h"
 #include "framework/core/Singleton.h"
