@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
 
     try {
         if (!size.empty()) options.size = engine::ParseSize(size);
-        engine::RunInWindow(options, StartGame);
+        return engine::RunInWindow(options, StartGame);
     } catch (const std::exception& error) {
         engine::Log::Error("pelzora: {}", error.what());
         return 1;

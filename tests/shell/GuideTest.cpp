@@ -1,11 +1,14 @@
+#include "data/rules/PlayerManage.h"
 #include "data/rules/ServerHelp.h"
 #include "framework/core/Global.h"
+#include "framework/storage/LocalStorage.h"
 #include "shell/ShellFixture.h"
 #include "shell/UIUtil.h"
 #include "shell/dialogs/UIAlert.h"
 #include "shell/dialogs/UIIntroduction.h"
 #include "shell/dialogs/UIMessageBox.h"
 #include "shell/guide/UIGuide.h"
+#include "story/player/UIStoryPlay.h"
 
 namespace {
 
@@ -38,6 +41,30 @@ TEST_F(GuideTest, TheStepStartsAtOneAndIsOnlyEverRaised) {
     EXPECT_TRUE(guide.IsInGuid());
     guide.EnterStep(NewGuideType::end);
     EXPECT_FALSE(guide.IsInGuid());
+}
+
+// Lost, the step is told from the main line: a story played again would rename the player over her progress.
+TEST_F(GuideTest, AStepThatCannotBeReadIsToldFromTheMainLine) {
+    const std::pair<int, int> cases[] = {{0, 1}, {1, 2}, {2, 3}, {3, 5}, {4, 6}, {5, 7}, {6, 10}, {14, 10}};
+    for (const auto& [mainline, step] : cases) {
+        SCOPED_TRACE(mainline);
+        PressStart();
+        ServerHelp::GetPlayerManage().ChangeMainlineId(mainline);
+        Kestrel::LocalStorage::Update("NewGuideStep", {0});
+        game.Restart();
+        GameUtil::SetLocalStorageItem(LoginKeys::kConsent, 1);
+        game.Until("UILogin/Button");
+        PressStart();
+
+        // A new run, with a module of its own.
+        ModuleGuide& told = Module<ModuleGuide>();
+        EXPECT_EQ(told.CurStep(), step);
+        EXPECT_EQ(mainline == 0, UIMgr::IsOpen<UIStoryPlay>());
+        told.SetCurStep(step + 1);
+        EXPECT_EQ(told.CurStep(), std::min(step + 1, 10)) << "what the game stores then is kept in memory";
+        game.Restart();
+        game.Until("UILogin/Button");
+    }
 }
 
 TEST_F(GuideTest, TheHandFollowsTheTargetsMiddleAndOnlyTheTargetCanBeTouched) {

@@ -203,8 +203,10 @@ class KillTest(unittest.TestCase):
             changes = [{key: (saves[i].get(key), new) for key, new in saves[i + 1].items() if saves[i].get(key) != new}
                        for i in range(len(commands))]
             paying = [i for i, changed in enumerate(changes) if any(is_payment(key, *cells) for key, cells in changed.items())]
-            # The first login gives the start items, which follow rules of their own.
+            # The first login gives the start items, which follow rules of their own. A later one recovers energy
+            # and counts the day's login apart, so its note pays for nothing.
             claiming = [i for i, changed in enumerate(changes) if i not in paying and has_player(saves[i])
+                        and "UILogin" not in commands[i]
                         and any(is_gain(key, *cells) for key, cells in changed.items())
                         and any(is_note(key, saves[i + 1]) for key in changed)]
             self.assertNotEqual(paying, [], f"nothing is paid for in {scenario}")

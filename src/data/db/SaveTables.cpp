@@ -24,6 +24,13 @@ AccountDb::Rows AccountDb::GetDataByString(const std::string& account) {
 
 void AccountDb::DeleteDataByString(const std::string& account) { DeleteByKey("account = ?", account); }
 
+bool AccountDb::IsEmpty() {
+    bool empty = true;
+    getConnection().ForEachRow("SELECT 1 FROM AccountEntity LIMIT 1",
+                               [&](SQLite::Statement&) { empty = false; });
+    return empty;
+}
+
 PlayerDb::PlayerDb()
     : SqliteHelper(TABLE_NAME,
                    "id TEXT PRIMARY KEY, name TEXT, icon TEXT, birthday TEXT, weigthExp INTEGER, "
@@ -52,6 +59,15 @@ void PlayerDb::UpdateItem(const PlayerEntity& row) {
 PlayerDb::Rows PlayerDb::GetDataByString(const std::string& id) { return SelectByKey("id = ?", id); }
 
 void PlayerDb::DeleteDataByString(const std::string& id) { DeleteByKey("id = ?", id); }
+
+int PlayerDb::CountUnreached() {
+    int count = 0;
+    getConnection().ForEachRow(
+        "SELECT COUNT(*) FROM PlayerEntity WHERE id IS NULL OR id NOT IN "
+        "(SELECT playerId FROM AccountEntity WHERE playerId IS NOT NULL)",
+        [&](SQLite::Statement& row) { count = row.getColumn(0).getInt(); });
+    return count;
+}
 
 ItemsDb::ItemsDb()
     : SqliteHelper(TABLE_NAME,

@@ -5,6 +5,7 @@
 
 #include "data/db/DataBase.h"
 #include "data/db/SaveTransaction.h"
+#include "data/db/SavedNumbers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Run.h"
 #include "framework/core/Singleton.h"
@@ -51,12 +52,20 @@ protected:
     std::vector<T> Select(const char* condition, const Values&... values) {
         std::vector<T> rows;
         const auto readRow = [&](SQLite::Statement& result) {
-            engine::ForEachField(rows.emplace_back(),
-                                 [&](const char* name, auto& field) { Read(result.getColumn(name), field); });
+            const std::int64_t rowid = result.getColumn(0).getInt64();
+            engine::ForEachField(rows.emplace_back(), [&](const char* name, auto& field) {
+                Read(result.getColumn(name), field, name, rowid);
+            });
         };
-        getConnection().ForEachRow(fmt::format("SELECT * FROM {} WHERE {} ORDER BY rowid", table, condition),
-                                   readRow, values...);
+        getConnection().ForEachRow(
+            fmt::format("SELECT rowid AS savedRow, * FROM {} WHERE {} ORDER BY rowid", table, condition),
+            readRow, values...);
         return rows;
+    }
+
+    // Where a number of this table that a rule counts with was read from.
+    SavedNumbers::Cell CellOf(std::string_view column, std::int64_t row) {
+        return {getConnection().Path(), table, column, row};
     }
 
     template <class... Values>
@@ -85,9 +94,14 @@ private:
         statement.bind(index, time.ToText());
     }
 
-    static void Read(const SQLite::Column& column, int& field) { field = column.getInt(); }
-    static void Read(const SQLite::Column& column, std::string& field) { field = column.getString(); }
-    static void Read(const SQLite::Column& column, UtcTime& field) {
+    void Read(const SQLite::Column& column, int& field, const char* name, std::int64_t row) {
+        const std::optional<SavedNumbers::Range> range = SavedNumbers::RangeOf(table, name);
+        field = range ? SavedNumbers::Read(column, *range, CellOf(name, row)) : column.getInt();
+    }
+    static void Read(const SQLite::Column& column, std::string& field, const char*, std::int64_t) {
+        field = column.getString();
+    }
+    static void Read(const SQLite::Column& column, UtcTime& field, const char*, std::int64_t) {
         field = UtcTime::Parse(column.getString());
     }
 

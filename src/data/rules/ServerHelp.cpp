@@ -114,8 +114,16 @@ GameHooks& ServerHelp::Hooks() { return InstalledHooks::Instance(); }
 
 std::string ServerHelp::CurrentPlayerId() { return Player().GetUserInfo().ID; }
 
+bool ServerHelp::IsLoggedIn() {
+    const Managers* managers = engine::Registry::Find<Managers>();
+    return managers && managers->playerManage.IsLogin;
+}
+
 void ServerHelp::Login(const std::string& accout, const ActionLoginEvent& CallBack, const std::string& name,
                        int serverId) {
+    // First, as on any first use: a save that cannot be opened then stops the login before the clock starts
+    // asking for the player on every frame.
+    Managers::Instance();
     TimeManage::Instance()->Init();
     Player().Login(accout, name, serverId);
     if (CallBack) {
@@ -130,7 +138,9 @@ void ServerHelp::ChangeName(const std::string& name) {
     if (trimmed.empty()) return;
     {
         const SaveTransaction transaction;
-        const bool isFree = GameUtil::GetUserLocalStorageItem<int>(kRenamedKey) <= 0;
+        // Without the mark, a name tells that the free rename is used: a new player has none until renamed.
+        const std::optional<int> renamed = GameUtil::FindUserLocalStorageNumber(kRenamedKey, 0, 1);
+        const bool isFree = renamed ? *renamed <= 0 : Player().playerEntity.value().name.empty();
         if (isFree || CostItem(ItemId::ChangeName)) Player().ChangeName(trimmed);
         if (isFree) GameUtil::SetUserLocalStorageItem(kRenamedKey, 1);
     }

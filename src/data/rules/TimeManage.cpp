@@ -99,7 +99,7 @@ void TimeManage::Update() {
 
 void TimeManage::CountDownSecond() {
     // The distance, as an answer may also set the clock back.
-    if (std::abs(GetfCurSerTime() - preTime) <= kTickMs || !ServerHelp::GetPlayerManage().IsLogin) return;
+    if (std::abs(GetfCurSerTime() - preTime) <= kTickMs || !ServerHelp::IsLoggedIn()) return;
     preTime = GetfCurSerTime();
     ServerHelp::GetEnergyManage().Recover();
     ServerHelp::Hooks().onlineTick();

@@ -40,6 +40,11 @@ public:
 
     static const RunOptions& Options();
     static bool IsHeadless() { return Options().headless; }
+
+    // What the program ends with once the player closes it: 0, unless the run met something that it could
+    // not get past and could only show.
+    static void SetExitCode(int code);
+    static int ExitCode();
 };
 
 namespace Paths {

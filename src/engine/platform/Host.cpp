@@ -28,7 +28,7 @@ constexpr float kLongestFrame = 0.25f;
 
 }  // namespace
 
-void RunInWindow(HostOptions options, const Action& start) {
+int RunInWindow(HostOptions options, const Action& start) {
     // SDL turns this into an orderly quit, but only if it was not inherited as ignored.
     std::signal(SIGINT, SIG_DFL);
     // The sound library would also print its own error when there is no sound device; the game's line says
@@ -69,7 +69,9 @@ void RunInWindow(HostOptions options, const Action& start) {
                        Steady::now());
         std::this_thread::sleep_until(due);
     }
+    const int exitCode = Run::ExitCode();
     run.reset();
+    return exitCode;
 }
 
 FolderClaim::FolderClaim(std::string& dataFolder, std::string& contentFolder) {

@@ -16,9 +16,9 @@ struct HostOptions {
     std::optional<Vec2> size;
 };
 
-// Opens the window, calls `start`, and runs frames until the player quits. Throws, with one plain sentence,
-// when it cannot begin.
-void RunInWindow(HostOptions options, const Action& start);
+// Opens the window, calls `start`, and runs frames until the player quits, then gives the run's exit code.
+// Throws, with one plain sentence, when it cannot begin.
+int RunInWindow(HostOptions options, const Action& start);
 
 // Checks both folders, making the data folder if need be, and keeps other copies of the program out of it for
 // as long as it lives. It leaves the paths absolute.

@@ -28,6 +28,9 @@ std::optional<Bytes> LocalStorage::GetItem(const std::string& keyName) {
     return std::move(item->Data);
 }
 
+bool LocalStorage::TablesMadeAnew() { return Cache().TablesMadeAnew(); }
+
+bool LocalStorage::AnyKeyEndingWith(const std::string& suffix) { return Cache().AnyRecordEndingWith(suffix); }
 void LocalStorage::Begin() { Cache().Execute("BEGIN"); }
 
 void LocalStorage::Commit() { Cache().Execute("COMMIT"); }

@@ -51,7 +51,7 @@ void UIPrivacy::OnInit() {
 
 void UIPrivacy::OnOpen(const Args& args) {
     UIBase::OnOpen(args);
-    SetChoice(GameUtil::GetLocalStorageItem<int>(LoginKeys::kConsent));
+    SetChoice(GameUtil::GetLocalStorageNumber(LoginKeys::kConsent, 0, 1));
     // No-break spaces keep an indent on the line of the words that follow it.
     GetComponent<Text>("TxtContent")->SetText(engine::ReplaceAll(kConsentText, " ", "\u00A0\u00A0"));
 }

@@ -1,12 +1,16 @@
 #include "data/cache/TableCaches.h"
 #include "data/db/SaveTables.h"
 #include "data/db/SaveTransaction.h"
+#include "data/rules/TalentRules.h"
+#include "data/rules/WeightManage.h"
 #include "data/util/GameUtil.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "support/data/SaveFile.h"
+#include "support/data/TestPlayer.h"
 #include "support/engine/TestRun.h"
 
+using engine::Log::Level;
 using testing::ElementsAre;
 
 namespace {
@@ -40,6 +44,41 @@ TEST(SaveTables, HaveTheExactColumns) {
             "CreationEntity" + numbered +
                 "currentPass integer, playerId varchar(128), situation varchar(128))",
             "StoryOptionEntity" + numbered + "record text, playerId varchar(128))"));
+}
+
+TEST(SaveTables, ANumberThatItsColumnCannotHoldIsReportedOnceAndReadClamped) {
+    const std::pair<const char*, int> cases[] = {
+        {"'abc'", 0},         {"NULL", 0}, {"-5", 0}, {"9223372036854775807", 2147483647},
+        {"1e30", 2147483647}, {"x''", 0},
+    };
+    for (const auto& [value, used] : cases) {
+        SCOPED_TRACE(value);
+        TestPlayer player;
+        ChangeSave(fmt::format("UPDATE ItemEntity SET amount = {} WHERE itemId = 1001", value));
+        engine::Log::Capture log;
+        player.Restart();
+        ServerHelp::GetItemsByPlayerId(player.id);
+
+        EXPECT_EQ(player.Amount(ItemId::Coin), used);
+        EXPECT_EQ(log.Count(Level::Error, "pelzora_db.db: ItemEntity.amount of row 1 "), 1);
+        EXPECT_EQ(QuerySave("SELECT quote(amount) FROM ItemEntity WHERE itemId = 1001"),
+                  QuerySave(fmt::format("SELECT quote({})", value)))
+            << "left as it is until the game writes a number of its own";
+    }
+}
+
+// So high a level would weigh the character far below nothing; at the top of the table she weighs what the
+// lightest player can.
+TEST(SaveTables, ATalentLevelBeyondTheTableIsHeldAtTheTop) {
+    TestPlayer player;
+    ChangeSave("UPDATE TalentEntity SET lv = 2147483647");
+    engine::Log::Capture log;
+    player.Restart();
+
+    EXPECT_EQ(player.Talent(TalentId::Jianzhi).lv, TalentRules::HighestLevel(TalentId::Jianzhi));
+    EXPECT_GT(ServerHelp::GetWeightManage().GetWeightVal(player.id), 100);
+    EXPECT_EQ(log.Count(Level::Error, "TalentEntity.lv"), 8);
+    EXPECT_THAT(QuerySave("SELECT DISTINCT lv FROM TalentEntity"), ElementsAre("2147483647"));
 }
 
 TEST(SaveTables, ABulkInsertThatFailsLeavesNoRowAndNoLock) {

@@ -83,6 +83,24 @@ TEST(GameUtil, AnUnreadableValueIsNamedOnceAndNeverWrittenOver) {
     }
 }
 
+TEST(GameUtil, AnEmptyRecordIsDamageAndANumberOutOfItsRangeIsReportedOnceAndUsedClamped) {
+    TestRun run;
+    LocalStorage::Insert("emptied", {});
+    engine::Log::Capture log;
+    EXPECT_EQ(GameUtil::FindLocalStorageItem<int>("emptied"), std::nullopt);
+    EXPECT_EQ(log.Count(Level::Error, "emptied"), 1);
+
+    GameUtil::SetLocalStorageItem("stamp", std::int64_t{-9'000'000'000'000'000'000});
+    for (int read = 0; read < 3; ++read)
+        EXPECT_EQ(GameUtil::GetLocalStorageNumber<std::int64_t>("stamp", 0, 9), 0);
+    EXPECT_EQ(log.Count(Level::Error, "stamp"), 1);
+    EXPECT_TRUE(log.Has(Level::Error, "cache/cache.db"));
+    EXPECT_EQ(GameUtil::GetLocalStorageItem<std::int64_t>("stamp"), -9'000'000'000'000'000'000)
+        << "left as it is";
+    GameUtil::SetLocalStorageItem("stamp", std::int64_t{4});
+    EXPECT_EQ(GameUtil::GetLocalStorageNumber<std::int64_t>("stamp", 0, 9), 4);
+}
+
 TEST(GameUtil, TheLastTextOfAKeyWins) {
     TestRun run;
     LoadShippedTables({{"CfgString", R"({"DataInfo": [{"ID": 1, "Name": "k", "String": "old"},
