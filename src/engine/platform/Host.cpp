@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -51,19 +53,31 @@ void RunInWindow(HostOptions options, const Action& start) {
     // A display with more pixels than points is drawn on in pixels.
     Registry::Get<RunOptions>().screenSize = window.PixelSize();
 
+    const std::unique_ptr<FILE, decltype(&std::fclose)> frameLog(
+        options.frameLog.empty() ? nullptr : std::fopen(options.frameLog.c_str(), "w"), std::fclose);
+    if (!options.frameLog.empty() && !frameLog)
+        Fail("{} cannot be written: {}", options.frameLog, std::strerror(errno));
+
     using Steady = std::chrono::steady_clock;
     bool shown = false;
     for (Steady::time_point last = Steady::now(), due = last; window.Poll();) {
         const Steady::time_point now = Steady::now();
         run->Step(std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame));
         last = now;
+        bool drawn = false;
         Log::Guard([&] {
+            drawn = window.Draw();
             // Said once, so that the time to the first picture can be measured from outside.
-            if (window.Draw() && !shown && window.ShowsSomething()) {
+            if (drawn && !shown && window.ShowsSomething()) {
                 shown = true;
                 Log::Info("the first picture is shown");
             }
         });
+        if (frameLog) {
+            const std::chrono::duration<double, std::milli> began = now.time_since_epoch();
+            fmt::print(frameLog.get(), "{:.3f} {:d}\n", began.count(), drawn);
+            std::fflush(frameLog.get());
+        }
 
         due = std::max(due + Steady::duration(std::chrono::seconds(1)) / Screen::TargetFrameRate(),
                        Steady::now());
