@@ -203,8 +203,6 @@ class RestTest(unittest.TestCase):
         memory = resident_mib(game.pid)
         longest = longest_frame_ms(frames, opened) if steps is not None else 0.0
         drawn = drawn_per_second(frames, started, ended)
-        if shots := os.environ.get("REST_SHOTS"):
-            subprocess.run(["import", "-window", "root", f"{shots}/{name}.png"], env=self.environment)
         game.send_signal(signal.SIGTERM)
         self.assertEqual(game.wait(PATIENCE_SECONDS), 0, log.read_text()[-2000:])
         self.assertNotIn("Unhandled error", log.read_text())
