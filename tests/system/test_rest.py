@@ -28,10 +28,11 @@ OPENING_SECONDS = 1.5
 BETWEEN_TAPS_SECONDS = 2
 PATIENCE_SECONDS = 90
 
-# Of a core, above what the bare window costs. Ten screens of other work on the machine barely move a process's
-# own processor time, and a screen that draws all the time costs more than a whole core here.
+# Of a core, above what the bare window costs. Other work on the machine barely moves a process's own processor
+# time, and a screen that draws all the time costs more than a whole core here.
 MOST_SHARE = 0.05
-LONGEST_FRAME_MS = 100
+# Two frames, and one more that a busy machine may keep the game waiting for.
+LONGEST_FRAME_MS = 50
 MOST_MORE_MEMORY_MIB = 120
 # A screen that costs too much is measured again, up to so many times in all, and its lowest share counts.
 ROUNDS = 3
@@ -43,7 +44,8 @@ until UILogin
 """
 
 # Each screen: the save it starts from, and what is tapped after the title's button to reach it; None stays on
-# the title. A step is a path of playtest's, or a path and how far to swipe from it, y upward.
+# the title. A step is a path of playtest's, or a path and how many notches to turn the wheel over it, up when
+# positive.
 SCREENS = {
     "title": ("rich", None),
     "login": ("new_device", None),
@@ -63,7 +65,7 @@ SCREENS = {
     "creation": ("rich", ["UIHome/BtnCreation"]),
     "story waiting for a tap": ("first_story", []),
     "guide over home": ("guide", []),
-    "battle": ("veteran", ["BtnStroy", "UIMainLine/mButton", ("UIMainLine/mButton", 0, 300), '"空白的第一页"',
+    "battle": ("veteran", ["BtnStroy", "UIMainLine/mButton", ("UIMainLine/mButton", -4), '"空白的第一页"',
                            "UIBattleCostTips/BtnSure", "BtnRecommend", "BtnStart"]),
 }
 
@@ -77,7 +79,7 @@ def places(save, steps):
     commands = ["until UILogin/Button", "tree UILogin/Button", "tap UILogin/Button", "gone UILogin", "wait 1"]
     for step in steps:
         commands += [f"until {path_of(step)}", f"tree {path_of(step)}"]
-        commands.append(f"tap {step}" if isinstance(step, str) else "swipe {} {} {}".format(*step))
+        commands.append(f"tap {step}" if isinstance(step, str) else "wheel {} {}".format(*step))
         commands.append("wait 1")
     with tempfile.TemporaryDirectory() as folder:
         shutil.copytree(save, f"{folder}/save")
@@ -190,12 +192,8 @@ class RestTest(unittest.TestCase):
                 if isinstance(step, str):
                     self.xdotool("mousemove", x, y, "click", 1)
                 else:
-                    _, dx, dy = step
-                    self.xdotool("mousemove", x, y, "mousedown", 1)
-                    for part in range(1, 11):
-                        self.xdotool("mousemove", round(x + dx * part / 10), round(y - dy * part / 10))
-                        time.sleep(0.02)
-                    self.xdotool("mouseup", 1)
+                    notches = step[1]
+                    self.xdotool("mousemove", x, y, "click", "--repeat", abs(notches), 4 if notches > 0 else 5)
                 opened = time.monotonic()
                 time.sleep(BETWEEN_TAPS_SECONDS)
         time.sleep(max(0.0, opened + SETTLE_SECONDS - time.monotonic()))
@@ -216,7 +214,6 @@ class RestTest(unittest.TestCase):
         bare_share, bare_memory = self.bare_window()
         print(f"load {os.getloadavg()[0]:.1f}; a bare window {100 * bare_share:.1f} % of a core, {bare_memory:.0f} MiB")
         print(f"{'screen':<24}{'% of a core':>20}{'drawn a second':>18}{'longest frame':>16}{'memory':>8}")
-        failures = []
         for name, (save, steps) in screens.items():
             shares, longest, memory, drawn = [], [], [], []
             for _ in range(ROUNDS):
@@ -230,13 +227,12 @@ class RestTest(unittest.TestCase):
             print(f"{name:<24}{', '.join(f'{100 * s:.1f}' for s in shares):>20}"
                   f"{', '.join(f'{d:.1f}' for d in drawn):>18}{', '.join(f'{ms:.0f}' for ms in longest):>16}"
                   f"{max(memory) - bare_memory:>+7.0f}M", flush=True)
-            if min(shares) - bare_share >= MOST_SHARE:
-                failures.append(f"{name} costs {100 * min(shares):.1f} % of a core at rest")
-            if min(longest) > LONGEST_FRAME_MS:
-                failures.append(f"{name} has a frame of {min(longest):.0f} ms as it opens")
-            if max(memory) - bare_memory > MOST_MORE_MEMORY_MIB:
-                failures.append(f"{name} holds {max(memory) - bare_memory:.0f} MiB more than a bare window")
-        self.assertEqual(failures, [])
+            with self.subTest(name, measure="share at rest"):
+                self.assertLess(min(shares) - bare_share, MOST_SHARE)
+            with self.subTest(name, measure="longest frame as it opens"):
+                self.assertLessEqual(min(longest), LONGEST_FRAME_MS)
+            with self.subTest(name, measure="memory"):
+                self.assertLessEqual(max(memory) - bare_memory, MOST_MORE_MEMORY_MIB)
 
 
 if __name__ == "__main__":

@@ -13,6 +13,7 @@
 #include <optional>
 #include <thread>
 
+#include "engine/anim/Decorations.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Run.h"
@@ -27,6 +28,12 @@ namespace fs = std::filesystem;
 
 // After a stall the game goes on from where it was, rather than leaping ahead.
 constexpr float kLongestFrame = 0.25f;
+// While nothing but decorations moves, frames this often are enough, as a touch or a key wakes the loop at
+// once: a timer that starts a motion then starts it a little late, and the motion goes on at the full rate.
+constexpr int kFramesAtRest = 20;
+// Once decorations have slowed down, the picture keeps this long to them alone before the loop slows down
+// too.
+constexpr std::chrono::milliseconds kStillBeforeRest{500};
 
 }  // namespace
 
@@ -60,7 +67,8 @@ void RunInWindow(HostOptions options, const Action& start) {
 
     using Steady = std::chrono::steady_clock;
     bool shown = false;
-    for (Steady::time_point last = Steady::now(), due = last; window.Poll();) {
+    Steady::time_point stirred = Steady::now();
+    for (Steady::time_point last = stirred, due = last; window.Poll();) {
         const Steady::time_point now = Steady::now();
         run->Step(std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame));
         last = now;
@@ -79,9 +87,16 @@ void RunInWindow(HostOptions options, const Action& start) {
             std::fflush(frameLog.get());
         }
 
-        due = std::max(due + Steady::duration(std::chrono::seconds(1)) / Screen::TargetFrameRate(),
-                       Steady::now());
-        std::this_thread::sleep_until(due);
+        // A change in a frame in which decorations did not move was something else.
+        if (Decorations::Lively() || (drawn && Decorations::DeltaTime() == 0)) stirred = now;
+        if (Steady::now() - stirred > kStillBeforeRest) {
+            due = Steady::now() + Steady::duration(std::chrono::seconds(1)) / kFramesAtRest;
+            window.WaitForInput(std::chrono::duration<double>(due - Steady::now()).count());
+        } else {
+            due = std::max(due + Steady::duration(std::chrono::seconds(1)) / Screen::TargetFrameRate(),
+                           Steady::now());
+            std::this_thread::sleep_until(due);
+        }
     }
     run.reset();
 }
