@@ -2,7 +2,8 @@
 the whole process's processor time, with every thread of the renderer, against a bare window's in the same run.
 
 Where to tap is asked of playtest, which plays the same save to the same screen. The game writes when each frame
-began to a file (--frames), from which the longest frame after a screen opens is read.
+began to a file (--frames), from which the longest frame after a screen opens is read. REST_SCREENS, a list of
+screens with commas between them, picks some of them.
 """
 
 import json
@@ -10,7 +11,6 @@ import os
 import shutil
 import signal
 import subprocess
-import sys
 import tempfile
 import time
 import unittest
@@ -34,7 +34,7 @@ MOST_SHARE = 0.05
 # Two frames, and one more that a busy machine may keep the game waiting for.
 LONGEST_FRAME_MS = 50
 MOST_MORE_MEMORY_MIB = 120
-# A screen that costs too much is measured again, up to so many times in all, and its lowest share counts.
+# A screen that fails is measured again, up to so many times in all, and its best round counts.
 ROUNDS = 3
 
 GUIDE = """\

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -74,7 +75,11 @@ void RunInWindow(HostOptions options, const Action& start) {
         last = now;
         bool drawn = false;
         Log::Guard([&] {
+            const std::clock_t before = std::clock();
             drawn = window.Draw();
+            if (drawn && !Decorations::Lively() && Decorations::DeltaTime() > 0) {
+                Decorations::StepCost(static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC);
+            }
             // Said once, so that the time to the first picture can be measured from outside.
             if (drawn && !shown && window.ShowsSomething()) {
                 shown = true;

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <limits>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -46,7 +45,8 @@ void TurnGray(uint8_t* rgb) {
 // be drawn onto it; otherwise the display's picture is kept in a texture and copied into the window each
 // time, which costs as much again as a small change.
 bool KeepsItsBuffer(SDL_Renderer* renderer) {
-    for (const Uint8 shade : {1, 2, 3}) {
+    // With buffers that take turns, the last but one would be read back.
+    for (const Uint8 shade : {1, 2}) {
         SDL_SetRenderDrawColor(renderer, kSurround.r, kSurround.g, shade, 255);
         SDL_RenderClear(renderer);
         SDL_RenderPresent(renderer);
@@ -54,7 +54,7 @@ bool KeepsItsBuffer(SDL_Renderer* renderer) {
     const SDL_Rect corner{0, 0, 1, 1};
     uint8_t pixel[4] = {};
     if (SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, pixel, 4) != 0) return false;
-    return pixel[0] == kSurround.r && pixel[1] == kSurround.g && pixel[2] == 3;
+    return pixel[0] == kSurround.r && pixel[1] == kSurround.g && pixel[2] == 2;
 }
 
 }  // namespace
@@ -175,28 +175,32 @@ void Renderer::DrawPass(const Pass& pass, std::span<const SDL_Rect> areas) {
         for (const int corner : Mesh::kQuadTriangles) indices.push_back(static_cast<int>(first) + corner);
     }
 
-    const SDL_Rect whole{0, 0, std::numeric_limits<int>::max() / 2, std::numeric_limits<int>::max() / 2};
     const Vertex* next = vertices.data();
     for (const Batch& batch : pass.batches) {
         SDL_Texture* handle = batch.texture ? Handle(batch.texture, batch.gray, batch.shrink) : nullptr;
         const int count = static_cast<int>(batch.vertexCount);
-        Rect around{{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()},
-                    {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()}};
-        if (!areas.empty()) {
-            for (const Vertex* vertex = next; vertex != next + count; ++vertex)
-                around.Include(vertex->position);
-        }
-        const SDL_Rect reach = WholePixels({{std::floor(around.min.x) - 1, std::floor(around.min.y) - 1},
-                                            {std::ceil(around.max.x) + 1, std::ceil(around.max.y) + 1}});
-        for (const SDL_Rect& within : areas.empty() ? std::span(&whole, 1) : areas) {
-            SDL_Rect clip = WholePixels(batch.clip);
-            if (!SDL_IntersectRect(&clip, &within, &clip)) continue;
-            if (!areas.empty() && !SDL_HasIntersection(&clip, &reach)) continue;
+        const auto draw = [&](SDL_Rect clip, const SDL_Rect* within) {
+            if (within && !SDL_IntersectRect(&clip, within, &clip)) return;
+            if (SDL_RectEmpty(&clip)) return;
             SDL_RenderSetClipRect(renderer, &clip);
             SDL_RenderGeometryRaw(renderer, handle, &next->position.x, sizeof(Vertex),
                                   reinterpret_cast<const SDL_Color*>(&next->color), sizeof(Vertex),
                                   &next->uv.x, sizeof(Vertex), count, indices.data(), count / 4 * 6,
                                   sizeof(int));
+        };
+        if (areas.empty()) {
+            draw(WholePixels(batch.clip), nullptr);
+        } else if (count > 0) {
+            // Only within the areas that the batch reaches.
+            Rect around{next->position, next->position};
+            for (const Vertex* vertex = next; vertex != next + count; ++vertex)
+                around.Include(vertex->position);
+            const SDL_Rect reach = WholePixels({{std::floor(around.min.x) - 1, std::floor(around.min.y) - 1},
+                                                {std::ceil(around.max.x) + 1, std::ceil(around.max.y) + 1}});
+            SDL_Rect clip = WholePixels(batch.clip);
+            if (SDL_IntersectRect(&clip, &reach, &clip)) {
+                for (const SDL_Rect& within : areas) draw(clip, &within);
+            }
         }
         next += count;
     }
