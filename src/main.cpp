@@ -19,6 +19,9 @@ int main(int argc, char** argv) {
     app.add_option("--size", size,
                    "The window's size, if not the largest that fits; too large, it shrinks to fit")
         ->type_name("WxH");
+    app.add_option("--frames", options.frameLog,
+                   "Writes when each frame began, and whether it drew, to a file")
+        ->type_name("FILE");
     CLI11_PARSE(app, argc, argv);
 
     try {

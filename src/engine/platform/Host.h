@@ -14,6 +14,9 @@ struct HostOptions {
     std::string contentFolder;
     Vec2 canvas;
     std::optional<Vec2> size;
+    // If not empty, each frame writes a line to this file: when it began, in milliseconds of the monotonic
+    // clock, and 1 if it drew or 0 if the picture stayed as it was. It lets frame times be seen from outside.
+    std::string frameLog;
 };
 
 // Opens the window, calls `start`, and runs frames until the player quits, then gives the run's exit code.
