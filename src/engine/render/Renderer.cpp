@@ -45,6 +45,8 @@ void TurnGray(uint8_t* rgb) {
 // be drawn onto it; otherwise the display's picture is kept in a texture and copied into the window each
 // time, which costs as much again as a small change.
 bool KeepsItsBuffer(SDL_Renderer* renderer) {
+    // Waiting for the display twice would hold up the first picture for nothing.
+    SDL_RenderSetVSync(renderer, 0);
     // With buffers that take turns, the last but one would be read back.
     for (const Uint8 shade : {1, 2}) {
         SDL_SetRenderDrawColor(renderer, kSurround.r, kSurround.g, shade, 255);
@@ -53,8 +55,9 @@ bool KeepsItsBuffer(SDL_Renderer* renderer) {
     }
     const SDL_Rect corner{0, 0, 1, 1};
     uint8_t pixel[4] = {};
-    if (SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, pixel, 4) != 0) return false;
-    return pixel[0] == kSurround.r && pixel[1] == kSurround.g && pixel[2] == 2;
+    const bool read = SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, pixel, 4) == 0;
+    SDL_RenderSetVSync(renderer, 1);
+    return read && pixel[0] == kSurround.r && pixel[1] == kSurround.g && pixel[2] == 2;
 }
 
 }  // namespace
