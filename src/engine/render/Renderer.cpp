@@ -4,9 +4,8 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <atomic>
-#include <thread>
 
+#include "engine/core/Jobs.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -16,8 +15,12 @@ namespace {
 // the longest flip-book, or each would be decoded again at every turn.
 constexpr size_t kSpareBytes = 14 << 20;
 constexpr int kOwnPagesFromBytes = 64 << 10;
+// Pictures decoded ahead are put on the card up to this much a frame, so that a screen's many do not hold up
+// one frame. A larger picture goes alone.
+constexpr size_t kAheadBytesPerFrame = 4 << 20;
+// Until the screen that they were decoded for is shown, they count as on show.
+constexpr uint64_t kAheadFramesKept = 30;
 constexpr SDL_Color kSurround{0x3B, 0x2E, 0x24, 255};
-constexpr unsigned kMostDecoders = 8;
 
 SDL_BlendMode BlendMode(bool premultiplied) {
     if (!premultiplied) return SDL_BLENDMODE_BLEND;
@@ -64,6 +67,7 @@ Vec2 Renderer::OutputSize() const {
 
 void Renderer::Draw(const DrawList& list, const Rect& viewport) {
     ++drawCount;
+    SendDecodedAhead();
     DecodeNewPictures(list);
     for (const Pass& pass : list) {
         SDL_SetRenderTarget(renderer, pass.target ? Handle(pass.target, false, 0) : nullptr);
@@ -79,6 +83,18 @@ void Renderer::Draw(const DrawList& list, const Rect& viewport) {
     Evict();
 }
 
+void Renderer::SendDecodedAhead() {
+    for (size_t sent = 0; sent < kAheadBytesPerFrame;) {
+        const TexturePtr texture = Texture::NextDecodedAhead();
+        if (!texture) return;
+        Handle(texture, false, 0);
+        texture->pixels = {};
+        Upload& upload = uploads[{texture.get(), false, 0}];
+        upload.lastDrawn = drawCount + kAheadFramesKept;
+        sent += upload.bytes;
+    }
+}
+
 // A screen that opens brings several pictures at once. One after another, their decoding would hold up the
 // frame for a long time, so the pictures that are shown for the first time are decoded side by side.
 void Renderer::DecodeNewPictures(const DrawList& list) {
@@ -92,15 +108,8 @@ void Renderer::DecodeNewPictures(const DrawList& list) {
             if (std::ranges::find(waiting, texture) == waiting.end()) waiting.push_back(texture);
         }
     }
-    if (waiting.size() < 2) return;
-    std::atomic<size_t> next = 0;
-    const auto decode = [&] {
-        for (size_t index = next++; index < waiting.size(); index = next++) waiting[index]->Prepare();
-    };
-    const size_t decoders = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostDecoders);
-    std::vector<std::jthread> helpers(std::min(decoders, waiting.size()) - 1);
-    for (std::jthread& helper : helpers) helper = std::jthread(decode);
-    decode();
+    if (waiting.size() > 1)
+        Jobs::SideBySide(waiting.size(), [&](size_t index) { waiting[index]->Prepare(); });
 }
 
 void Renderer::DrawPass(const Pass& pass) {
@@ -151,6 +160,7 @@ SDL_Texture* Renderer::Handle(const TexturePtr& texture, bool gray, int shrink) 
         const int width = std::max(texture->Width() >> shrink, 1),
                   height = std::max(texture->Height() >> shrink, 1);
         upload = Create(texture, width, height);
+        ++texture->onCard;
         if (texture->IsFile()) {
             Send(upload, shrink > 0 ? texture->TakePixels().Shrunk(width, height) : texture->TakePixels(), 0,
                  gray);
@@ -188,15 +198,24 @@ void Renderer::Send(const Upload& upload, Pixels pixels, int top, bool gray) con
     SDL_UpdateTexture(upload.handle.get(), &area, pixels.bytes.data(), pixels.width * 4);
 }
 
+void Renderer::Forget(std::map<UploadKey, Upload>::iterator upload) {
+    if (const TexturePtr texture = upload->second.source.lock()) --texture->onCard;
+    uploads.erase(upload);
+}
+
+void Renderer::DropTextures() {
+    while (!uploads.empty()) Forget(uploads.begin());
+}
+
 void Renderer::Evict() {
     std::erase_if(uploads, [](const auto& entry) { return entry.second.source.expired(); });
     size_t spare = 0;
-    for (const auto& [key, upload] : uploads) spare += upload.lastDrawn == drawCount ? 0 : upload.bytes;
+    for (const auto& [key, upload] : uploads) spare += upload.lastDrawn >= drawCount ? 0 : upload.bytes;
     while (spare > kSpareBytes) {
         const auto oldest =
             std::ranges::min_element(uploads, {}, [](const auto& e) { return e.second.lastDrawn; });
         spare -= oldest->second.bytes;
-        uploads.erase(oldest);
+        Forget(oldest);
     }
 }
 

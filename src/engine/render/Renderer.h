@@ -28,7 +28,7 @@ public:
     // What was drawn, before it is presented.
     Pixels ReadPixels() const;
     // Forgets every uploaded picture, as is needed once the graphics device has been reset.
-    void DropTextures() { uploads.clear(); }
+    void DropTextures();
 
 private:
     struct Upload {
@@ -38,17 +38,20 @@ private:
         uint64_t lastDrawn = 0;
     };
 
+    void SendDecodedAhead();
     void DecodeNewPictures(const DrawList& list);
     void DrawPass(const Pass& pass);
     SDL_Texture* Handle(const TexturePtr& texture, bool gray, int shrink);
     Upload Create(const TexturePtr& texture, int width, int height) const;
     void Send(const Upload& upload, Pixels pixels, int top, bool gray) const;
+    using UploadKey = std::tuple<const Texture*, bool, int>;
+    void Forget(std::map<UploadKey, Upload>::iterator upload);
     void Evict();
 
     SDL_Renderer* renderer;
     // Colours multiplied by their opacity blend without dark fringes; only the software renderer cannot.
     bool premultiplied;
-    std::map<std::tuple<const Texture*, bool, int>, Upload> uploads;
+    std::map<UploadKey, Upload> uploads;
     uint64_t drawCount = 0;
     std::vector<Vertex> vertices;
     std::vector<int> indices;

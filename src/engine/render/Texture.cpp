@@ -2,21 +2,67 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
+#include <deque>
 #include <utility>
 
+#include "engine/core/Jobs.h"
 #include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Run.h"
 
 namespace engine {
 namespace {
 
 constexpr int64_t kLargestSide = 8192;
+// A window that draws nothing, such as one that is minimised, puts nothing on the graphics card, and what
+// waits for that goes on after this many frames all the same.
+constexpr int kFramesToWaitForTheCard = 30;
 
 int64_t BigEndianAt(std::string_view bytes, size_t at) {
     int64_t value = 0;
     for (const char byte : bytes.substr(at, 4)) value = value << 8 | static_cast<uint8_t>(byte);
     return value;
 }
+
+// Pictures decoded ahead, which the renderer takes a few at a time and puts on the graphics card, and what
+// waits for each lot to be there.
+class DecodedAhead : public Service {
+public:
+    void Add(std::deque<TexturePtr> textures, Action then) {
+        lots.push_back({std::move(textures), std::move(then), kFramesToWaitForTheCard});
+    }
+
+    TexturePtr Next() {
+        for (Lot& lot : lots) {
+            while (!lot.textures.empty()) {
+                TexturePtr texture = std::move(lot.textures.front());
+                lot.textures.pop_front();
+                if (!texture->pixels.bytes.empty() && !texture->onCard) return texture;
+            }
+        }
+        return nullptr;
+    }
+
+    void BeginFrame() override {
+        std::vector<Action> due;
+        std::erase_if(lots, [&](Lot& lot) {
+            if (!lot.textures.empty() && --lot.framesLeft > 0) return false;
+            due.push_back(std::move(lot.then));
+            return true;
+        });
+        for (const Action& then : due) Log::Guard(then);
+    }
+
+private:
+    struct Lot {
+        std::deque<TexturePtr> textures;
+        Action then;
+        int framesLeft = 0;
+    };
+    std::vector<Lot> lots;
+};
 
 }  // namespace
 
@@ -97,6 +143,36 @@ bool Texture::Prepare() {
     pixels = decoded ? std::move(*decoded) : Pixels::Blank(width, height);
     return decoded.has_value();
 }
+
+void Texture::DecodeAhead(const std::vector<TexturePtr>& textures, Action then) {
+    using Decoded = std::pair<TexturePtr, std::optional<Pixels>>;
+    auto decoded = std::make_shared<std::vector<Decoded>>();
+    for (const TexturePtr& texture : textures) {
+        if (!texture || !texture->IsFile() || !texture->pixels.bytes.empty() || texture->onCard) continue;
+        if (std::ranges::none_of(*decoded, [&](const Decoded& entry) { return entry.first == texture; }))
+            decoded->emplace_back(texture, std::nullopt);
+    }
+    if (decoded->empty() || Run::IsHeadless()) return then();
+    // The pixels are put in place on the main thread, which may draw one of these pictures meanwhile.
+    Jobs::Post(
+        [decoded] {
+            Jobs::SideBySide(decoded->size(), [&](size_t index) {
+                Decoded& entry = (*decoded)[index];
+                entry.second = Pixels::Decode(entry.first->png);
+            });
+        },
+        [decoded, then = std::move(then)] {
+            std::deque<TexturePtr> ready;
+            for (auto& [texture, pixels] : *decoded) {
+                if (!pixels || !texture->pixels.bytes.empty() || texture->onCard) continue;
+                texture->pixels = std::move(*pixels);
+                ready.push_back(texture);
+            }
+            Registry::Get<DecodedAhead>().Add(std::move(ready), std::move(then));
+        });
+}
+
+TexturePtr Texture::NextDecodedAhead() { return Registry::Get<DecodedAhead>().Next(); }
 
 Pixels Texture::TakePixels() {
     Prepare();

@@ -7,6 +7,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -43,6 +44,12 @@ public:
 
     // Decodes a file ahead of its first drawing. False when it is damaged.
     bool Prepare();
+    // Decodes, in the background, those files that are neither decoded nor on the graphics card, and calls
+    // `then` on the main thread once the renderer has put them on the card, which it does over a few frames.
+    // When there is nothing to decode, or nothing is drawn at all, `then` is called at once.
+    static void DecodeAhead(const std::vector<TexturePtr>& textures, Action then);
+    // What the renderer is to put on the graphics card next, or null.
+    static TexturePtr NextDecodedAhead();
     // A file's pixels, blank if it is damaged. Nothing decoded is kept.
     Pixels TakePixels();
     // From 0 to 1, at a point from (0, 0) at the top left to (1, 1).
@@ -51,6 +58,8 @@ public:
     // A canvas's pixels, and the rows of them that the renderer has yet to take.
     Pixels pixels;
     int staleFrom = 0, staleTo = 0;
+    // How many copies of it the renderer holds on the graphics card, for which it needs no decoded pixels.
+    int onCard = 0;
 
 private:
     std::string name;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Template.h"
 #include "engine/core/Strings.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/Global.h"
 #include "framework/events/EventMgr.h"
@@ -70,12 +71,8 @@ void UIMgr::Open(const std::string& name, Factory make, Args args) {
 }
 
 void UIMgr::Load(const std::string& name, Factory make) {
-    const auto show = [name, make](engine::TemplatePtr found) {
+    const auto build = [name, make](const engine::TemplatePtr& found) {
         if (!Inner().uiWaitOpen.contains(name)) return;
-        if (!found) {
-            KLogger::E("can notfind uid obj name[{0}]", name);
-            return LoadFailed().Invoke(name);
-        }
         Node* node = found->Instantiate(Canvas(getUILevel(name)));
         node->SetName(name);
         std::unique_ptr<UIBase> screen = make();
@@ -87,6 +84,16 @@ void UIMgr::Load(const std::string& name, Factory make) {
         node->Destroy();
         Inner().uiOpenDict.erase(name);
         LoadFailed().Invoke(name);
+    };
+    // The screen's pictures are decoded in the background first, or the frame that shows it would wait for
+    // them.
+    const auto show = [name, build](engine::TemplatePtr found) {
+        if (!Inner().uiWaitOpen.contains(name)) return;
+        if (!found) {
+            KLogger::E("can notfind uid obj name[{0}]", name);
+            return LoadFailed().Invoke(name);
+        }
+        engine::Texture::DecodeAhead(found->Pictures(), [build, found] { build(found); });
     };
 
     Inner().uiWaitOpen.insert(name);
