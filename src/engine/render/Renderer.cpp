@@ -67,7 +67,6 @@ Vec2 Renderer::OutputSize() const {
 
 void Renderer::Draw(const DrawList& list, const Rect& viewport) {
     ++drawCount;
-    SendDecodedAhead();
     DecodeNewPictures(list);
     for (const Pass& pass : list) {
         SDL_SetRenderTarget(renderer, pass.target ? Handle(pass.target, false, 0) : nullptr);
@@ -83,16 +82,34 @@ void Renderer::Draw(const DrawList& list, const Rect& viewport) {
     Evict();
 }
 
+// A large picture goes in bands of rows, over several frames; it is drawn by nothing until it is all there.
 void Renderer::SendDecodedAhead() {
-    for (size_t sent = 0; sent < kAheadBytesPerFrame;) {
-        const TexturePtr texture = Texture::NextDecodedAhead();
-        if (!texture) return;
-        Handle(texture, false, 0);
-        texture->pixels = {};
-        Upload& upload = uploads[{texture.get(), false, 0}];
-        upload.lastDrawn = drawCount + kAheadFramesKept;
-        sent += upload.bytes;
+    for (size_t room = kAheadBytesPerFrame; room > 0;) {
+        if (!sending) {
+            sending = Texture::NextDecodedAhead(premultiplied);
+            if (!sending) return;
+            Upload& upload = uploads[{sending.get(), false, 0}];
+            upload = Create(sending, sending->Width(), sending->Height());
+            ++sending->onCard;
+            upload.lastDrawn = drawCount + kAheadFramesKept;
+            sentRows = 0;
+        }
+        const size_t rowBytes = static_cast<size_t>(sending->Width()) * 4;
+        const int rows = std::clamp(static_cast<int>(room / rowBytes), 1, sending->Height() - sentRows);
+        SendRows(rows);
+        room -= std::min(room, rows * rowBytes);
     }
+}
+
+void Renderer::SendRows(int rows) {
+    Pixels& pixels = sending->pixels;
+    const uint8_t* first = pixels.At(0, sentRows);
+    Pixels band{pixels.width, rows, {first, first + static_cast<size_t>(rows) * pixels.width * 4}, true};
+    Send(uploads[{sending.get(), false, 0}], std::move(band), sentRows, false);
+    sentRows += rows;
+    if (sentRows < pixels.height) return;
+    pixels = {};
+    sending = nullptr;
 }
 
 // A screen that opens brings several pictures at once. One after another, their decoding would hold up the
@@ -154,6 +171,9 @@ Pixels Renderer::ReadPixels() const {
 }
 
 SDL_Texture* Renderer::Handle(const TexturePtr& texture, bool gray, int shrink) {
+    if (texture == sending) SendRows(texture->Height() - sentRows);
+    // Pixels in the card's form cannot be turned gray or shrunk.
+    if (texture->pixels.premultiplied && (gray || shrink > 0 || !premultiplied)) texture->pixels = {};
     Upload& upload = uploads[{texture.get(), gray && texture->IsFile(), shrink}];
     const bool isNew = upload.source.expired();
     if (isNew) {
@@ -189,17 +209,17 @@ Renderer::Upload Renderer::Create(const TexturePtr& texture, int width, int heig
 }
 
 void Renderer::Send(const Upload& upload, Pixels pixels, int top, bool gray) const {
-    for (uint8_t *p = pixels.bytes.data(), *end = p + pixels.bytes.size(); p < end; p += 4) {
-        if (gray) TurnGray(p);
-        if (!premultiplied || p[3] == 255) continue;
-        for (int c = 0; c < 3; ++c) p[c] = Times(p[c], p[3]);
-    }
+    for (uint8_t *p = pixels.bytes.data(), *end = p + pixels.bytes.size(); p < end && gray; p += 4)
+        TurnGray(p);
+    if (premultiplied) pixels.Premultiply();
     const SDL_Rect area{0, top, pixels.width, pixels.height};
     SDL_UpdateTexture(upload.handle.get(), &area, pixels.bytes.data(), pixels.width * 4);
 }
 
 void Renderer::Forget(std::map<UploadKey, Upload>::iterator upload) {
     if (const TexturePtr texture = upload->second.source.lock()) --texture->onCard;
+    // Its pixels are still there, and it is sent again from the start.
+    if (upload->first == UploadKey{sending.get(), false, 0}) sending = nullptr;
     uploads.erase(upload);
 }
 

@@ -25,6 +25,8 @@ public:
     // The display's pass goes into the viewport, which is in pixels from the window's top left.
     void Draw(const DrawList& list, const Rect& viewport);
     void Present();
+    // Puts some of the pictures decoded ahead on the graphics card. It is done every frame, drawn or not.
+    void SendDecodedAhead();
     // What was drawn, before it is presented.
     Pixels ReadPixels() const;
     // Forgets every uploaded picture, as is needed once the graphics device has been reset.
@@ -38,7 +40,7 @@ private:
         uint64_t lastDrawn = 0;
     };
 
-    void SendDecodedAhead();
+    void SendRows(int rows);
     void DecodeNewPictures(const DrawList& list);
     void DrawPass(const Pass& pass);
     SDL_Texture* Handle(const TexturePtr& texture, bool gray, int shrink);
@@ -53,6 +55,9 @@ private:
     bool premultiplied;
     std::map<UploadKey, Upload> uploads;
     uint64_t drawCount = 0;
+    // The picture decoded ahead that is being put on the card, and how many of its rows are there.
+    TexturePtr sending;
+    int sentRows = 0;
     std::vector<Vertex> vertices;
     std::vector<int> indices;
 };

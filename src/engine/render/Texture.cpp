@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <deque>
 #include <utility>
 
 #include "engine/core/Jobs.h"
@@ -30,15 +29,14 @@ int64_t BigEndianAt(std::string_view bytes, size_t at) {
 // waits for each lot to be there.
 class DecodedAhead : public Service {
 public:
-    void Add(std::deque<TexturePtr> textures, Action then) {
+    void Add(std::vector<TexturePtr> textures, Action then) {
         lots.push_back({std::move(textures), std::move(then), kFramesToWaitForTheCard});
     }
 
+    // The renderer takes a picture's pixels once they are all on the card.
     TexturePtr Next() {
-        for (Lot& lot : lots) {
-            while (!lot.textures.empty()) {
-                TexturePtr texture = std::move(lot.textures.front());
-                lot.textures.pop_front();
+        for (const Lot& lot : lots) {
+            for (const TexturePtr& texture : lot.textures) {
                 if (!texture->pixels.bytes.empty() && !texture->onCard) return texture;
             }
         }
@@ -48,16 +46,24 @@ public:
     void BeginFrame() override {
         std::vector<Action> due;
         std::erase_if(lots, [&](Lot& lot) {
-            if (!lot.textures.empty() && --lot.framesLeft > 0) return false;
+            const bool sent = std::ranges::all_of(
+                lot.textures, [](const TexturePtr& t) { return t->pixels.bytes.empty(); });
+            if (!sent && --lot.framesLeft > 0) return false;
+            // Pixels in the card's form would come out wrong in any other use.
+            for (const TexturePtr& texture : lot.textures) {
+                if (!texture->onCard) texture->pixels = {};
+            }
             due.push_back(std::move(lot.then));
             return true;
         });
         for (const Action& then : due) Log::Guard(then);
     }
 
+    bool premultiply = false;
+
 private:
     struct Lot {
-        std::deque<TexturePtr> textures;
+        std::vector<TexturePtr> textures;
         Action then;
         int framesLeft = 0;
     };
@@ -108,6 +114,14 @@ Pixels Pixels::Shrunk(int newWidth, int newHeight) const {
     return small;
 }
 
+void Pixels::Premultiply() {
+    for (uint8_t *p = bytes.data(), *end = p + bytes.size(); p < end && !premultiplied; p += 4) {
+        if (p[3] == 255) continue;
+        for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>((p[c] * p[3] + 127) / 255);
+    }
+    premultiplied = true;
+}
+
 TexturePtr Texture::FromPng(std::string name, std::string png) {
     constexpr size_t kWidthAt = 16, kHeightAt = 20, kHeaderEnd = 24;
     const bool isPng = png.size() > kHeaderEnd && png.starts_with("\x89PNG");
@@ -153,16 +167,18 @@ void Texture::DecodeAhead(const std::vector<TexturePtr>& textures, Action then) 
             decoded->emplace_back(texture, std::nullopt);
     }
     if (decoded->empty() || Run::IsHeadless()) return then();
+    const bool premultiply = Registry::Get<DecodedAhead>().premultiply;
     // The pixels are put in place on the main thread, which may draw one of these pictures meanwhile.
     Jobs::Post(
-        [decoded] {
+        [decoded, premultiply] {
             Jobs::SideBySide(decoded->size(), [&](size_t index) {
                 Decoded& entry = (*decoded)[index];
                 entry.second = Pixels::Decode(entry.first->png);
+                if (entry.second && premultiply) entry.second->Premultiply();
             });
         },
         [decoded, then = std::move(then)] {
-            std::deque<TexturePtr> ready;
+            std::vector<TexturePtr> ready;
             for (auto& [texture, pixels] : *decoded) {
                 if (!pixels || !texture->pixels.bytes.empty() || texture->onCard) continue;
                 texture->pixels = std::move(*pixels);
@@ -172,7 +188,11 @@ void Texture::DecodeAhead(const std::vector<TexturePtr>& textures, Action then) 
         });
 }
 
-TexturePtr Texture::NextDecodedAhead() { return Registry::Get<DecodedAhead>().Next(); }
+TexturePtr Texture::NextDecodedAhead(bool premultiplied) {
+    DecodedAhead& ahead = Registry::Get<DecodedAhead>();
+    ahead.premultiply = premultiplied;
+    return ahead.Next();
+}
 
 Pixels Texture::TakePixels() {
     Prepare();
