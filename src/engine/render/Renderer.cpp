@@ -43,6 +43,11 @@ void TurnGray(uint8_t* rgb) {
     for (int c = 0; c < 3; ++c) rgb[c] = static_cast<uint8_t>(kLift[c] + light * (255 - kLift[c]) / 255);
 }
 
+// Giving a large picture's pages back to the system takes a while, which the worker spends instead.
+void LetGo(Pixels pixels) {
+    if (pixels.bytes.size() >= kOwnPagesFromBytes) Jobs::Post([bytes = std::move(pixels.bytes)] {}, [] {});
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Window* window) : renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) {
@@ -88,6 +93,8 @@ void Renderer::SendDecodedAhead() {
         if (!sending) {
             sending = Texture::NextDecodedAhead(premultiplied);
             if (!sending) return;
+            // Those decoded before the first frame could not know how the card blends.
+            if (premultiplied) sending->pixels.Premultiply();
             Upload& upload = uploads[{sending.get(), false, 0}];
             upload = Create(sending, sending->Width(), sending->Height());
             ++sending->onCard;
@@ -103,12 +110,12 @@ void Renderer::SendDecodedAhead() {
 
 void Renderer::SendRows(int rows) {
     Pixels& pixels = sending->pixels;
-    const uint8_t* first = pixels.At(0, sentRows);
-    Pixels band{pixels.width, rows, {first, first + static_cast<size_t>(rows) * pixels.width * 4}, true};
-    Send(uploads[{sending.get(), false, 0}], std::move(band), sentRows, false);
+    const SDL_Rect area{0, sentRows, pixels.width, rows};
+    SDL_UpdateTexture(uploads[{sending.get(), false, 0}].handle.get(), &area, pixels.At(0, sentRows),
+                      pixels.width * 4);
     sentRows += rows;
     if (sentRows < pixels.height) return;
-    pixels = {};
+    LetGo(std::exchange(pixels, {}));
     sending = nullptr;
 }
 
@@ -182,8 +189,9 @@ SDL_Texture* Renderer::Handle(const TexturePtr& texture, bool gray, int shrink) 
         upload = Create(texture, width, height);
         ++texture->onCard;
         if (texture->IsFile()) {
-            Send(upload, shrink > 0 ? texture->TakePixels().Shrunk(width, height) : texture->TakePixels(), 0,
-                 gray);
+            Pixels pixels = texture->TakePixels();
+            if (shrink > 0) LetGo(std::exchange(pixels, pixels.Shrunk(width, height)));
+            Send(upload, std::move(pixels), 0, gray);
         }
     }
     if (!texture->IsFile() && !texture->IsRenderTarget()) {
@@ -214,6 +222,7 @@ void Renderer::Send(const Upload& upload, Pixels pixels, int top, bool gray) con
     if (premultiplied) pixels.Premultiply();
     const SDL_Rect area{0, top, pixels.width, pixels.height};
     SDL_UpdateTexture(upload.handle.get(), &area, pixels.bytes.data(), pixels.width * 4);
+    LetGo(std::move(pixels));
 }
 
 void Renderer::Forget(std::map<UploadKey, Upload>::iterator upload) {

@@ -51,7 +51,7 @@ public:
             if (!sent && --lot.framesLeft > 0) return false;
             // Pixels in the card's form would come out wrong in any other use.
             for (const TexturePtr& texture : lot.textures) {
-                if (!texture->onCard) texture->pixels = {};
+                if (!texture->onCard && texture->pixels.premultiplied) texture->pixels = {};
             }
             due.push_back(std::move(lot.then));
             return true;

@@ -4,6 +4,7 @@
 #include "engine/core/Strings.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 #include "framework/core/Global.h"
 #include "framework/events/EventMgr.h"
 #include "framework/resources/ResMgr.h"
@@ -59,14 +60,33 @@ void UIMgr::Open(const std::string& name, Factory make, Args args) {
     if (!canvas || inner.uiWaitOpen.contains(name) || IsOpen(name)) return;
     inner.uiOpenArgs[name] = std::move(args);
 
+    const auto cached = inner.uiCacheDict.find(name);
+    UIBase* screen = cached == inner.uiCacheDict.end() ? nullptr : cached->second.Get();
+    if (!screen) {
+        inner.uiCacheDict.erase(name);
+        return Load(name, make);
+    }
+    // One that is still closing has not left the screen, and so keeps its place among the others.
+    if (screen->GetNode()->IsActive()) {
+        inner.uiOpenDict[name] = screen;
+        inner.uiCacheDict.erase(cached);
+        return screen->Reopen();
+    }
+    // While it was hidden its pictures may have left the graphics card. It waits, as one being loaded does,
+    // until they are back.
+    inner.uiWaitOpen.insert(name);
+    engine::Texture::DecodeAhead(engine::PicturesBelow(*screen->GetNode()),
+                                 [name, make] { ShowCached(name, make); });
+}
+
+void UIMgr::ShowCached(const std::string& name, Factory make) {
+    UIMgrInner& inner = Inner();
+    if (!inner.uiWaitOpen.erase(name)) return;
     const auto cached = inner.uiCacheDict.extract(name);
     UIBase* screen = cached ? cached.mapped().Get() : nullptr;
     if (!screen) return Load(name, make);
-
     inner.uiOpenDict[name] = screen;
-    // One that is still closing has not left the screen, and so keeps its place among the others.
-    if (screen->GetNode()->IsActive()) return screen->Reopen();
-    screen->GetNode()->SetParent(canvas);
+    screen->GetNode()->SetParent(Canvas(getUILevel(name)));
     screen->GetNode()->SetActive(true);
 }
 
