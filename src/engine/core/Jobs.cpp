@@ -22,17 +22,6 @@ public:
         if (!engine::Run::IsHeadless()) thread = std::jthread([this](std::stop_token stop) { Work(stop); });
     }
 
-    void SideBySide(size_t count, const std::function<void(size_t)>& work) {
-        std::atomic<size_t> next = 0;
-        const auto share = [&] {
-            for (size_t index = next++; index < count; index = next++) work(index);
-        };
-        const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostSideBySide);
-        std::vector<std::jthread> helpers(std::min(threads, std::max<size_t>(count, 1)) - 1);
-        for (std::jthread& helper : helpers) helper = std::jthread(share);
-        share();
-    }
-
     void Post(Action work, Action done) {
         completions.push_back(std::move(done));
         const std::scoped_lock held(lock);

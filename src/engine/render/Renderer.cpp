@@ -12,8 +12,9 @@ namespace engine {
 namespace {
 
 // Pictures that are not on show are kept for a quick return, up to this much. It has to hold the frames of
-// the longest flip-book, or each would be decoded again at every turn.
-constexpr size_t kSpareBytes = 14 << 20;
+// the longest flip-book, or each would be decoded again at every turn, and the map together with the pictures
+// of a screen opened from it. Under a software renderer this is memory of the process.
+constexpr size_t kSpareBytes = 20 << 20;
 constexpr int kOwnPagesFromBytes = 64 << 10;
 // Pictures decoded ahead are put on the card up to this much a frame, so that a screen's many do not hold up
 // one frame. A larger picture goes alone.
