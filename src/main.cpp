@@ -19,11 +19,14 @@ int main(int argc, char** argv) {
     app.add_option("--size", size,
                    "The window's size, if not the largest that fits; too large, it shrinks to fit")
         ->type_name("WxH");
+    app.add_option("--frames", options.frameLog,
+                   "Writes when each frame began, and whether it drew, to a file")
+        ->type_name("FILE");
     CLI11_PARSE(app, argc, argv);
 
     try {
         if (!size.empty()) options.size = engine::ParseSize(size);
-        engine::RunInWindow(options, StartGame);
+        return engine::RunInWindow(options, StartGame);
     } catch (const std::exception& error) {
         engine::Log::Error("pelzora: {}", error.what());
         return 1;

@@ -39,6 +39,40 @@ public:
 
     int exercises = 0;
 
+    bool Advance() {
+        const int next = Info().Mainline + 1;
+        if (!ServerHelp::GetMainlineData().contains(next)) return false;
+        if (!kFightLevels.contains(next)) {
+            ServerHelp::CompleteMainline(next, id);
+            return true;
+        }
+        return Talent(Weakest(TalentId::Gushi, TalentId::Luoji)).lv >= kFightLevels.at(next) && Fight(next);
+    }
+
+    // The last exercise in the table that is open, affordable and trains the weaker of stamina and willpower.
+    bool Exercise() {
+        const int talent = Weakest(TalentId::Tineng, TalentId::Yili);
+        for (const auto& sport : Config::GetDataInfo<CfgSportEvent>() | std::views::reverse) {
+            const auto gains = TableCells::Pairs(sport.AddTalentValue, {}).value();
+            if (!std::map(gains.begin(), gains.end()).contains(talent)) continue;
+            if (!ServerHelp::CheckConditionFulfil(sport.Condition) || !Relax()) continue;
+            if (!ServerHelp::ChangeEnergyByExercise(ItemId::SportEnergy, sport.ID, id)) continue;
+
+            for (const auto& [trained, exp] : gains)
+                ServerHelp::GetWeightManage().AddTalentExp(trained, exp, id);
+            ServerHelp::ExerciseAddPress(sport.PresValue);
+            ServerHelp::GetConditoinManage().UpdateValue(0, ConditionType::Weight, id);
+            ++exercises;
+            return true;
+        }
+        return false;
+    }
+
+    // What the exercise screens show beside the sport energy.
+    int SportEnergyCap() const {
+        return Config::GetItem<CfgSportsEnergy>(Talent(TalentId::Tineng).lv)->LimitValue;
+    }
+
 private:
     bool Buy(int shop, int itemId) {
         for (const auto& [order, slot] : ShopSlots(ServerHelp::GetShopData().at(std::to_string(shop)))) {
@@ -69,16 +103,6 @@ private:
         }
     }
 
-    bool Advance() {
-        const int next = Info().Mainline + 1;
-        if (!ServerHelp::GetMainlineData().contains(next)) return false;
-        if (!kFightLevels.contains(next)) {
-            ServerHelp::CompleteMainline(next, id);
-            return true;
-        }
-        return Talent(Weakest(TalentId::Gushi, TalentId::Luoji)).lv >= kFightLevels.at(next) && Fight(next);
-    }
-
     bool Fight(int step) {
         if (!ServerHelp::CostEnemyEnterBattle(step, id)) return false;
         ServerHelp::CompleteMainline(step, id);
@@ -91,25 +115,6 @@ private:
         if (ahead == kFightLevels.begin()) return false;
         const int step = std::prev(ahead)->first;
         return TaskCount(TaskType::battle) < Config::GetItem<CfgMainlineType>(step)->BattleMax && Fight(step);
-    }
-
-    // The last exercise in the table that is open, affordable and trains the weaker of stamina and willpower.
-    bool Exercise() {
-        const int talent = Weakest(TalentId::Tineng, TalentId::Yili);
-        for (const auto& sport : Config::GetDataInfo<CfgSportEvent>() | std::views::reverse) {
-            const auto gains = TableCells::Pairs(sport.AddTalentValue, {}).value();
-            if (!std::map(gains.begin(), gains.end()).contains(talent)) continue;
-            if (!ServerHelp::CheckConditionFulfil(sport.Condition) || !Relax()) continue;
-            if (!ServerHelp::ChangeEnergyByExercise(ItemId::SportEnergy, sport.ID, id)) continue;
-
-            for (const auto& [trained, exp] : gains)
-                ServerHelp::GetWeightManage().AddTalentExp(trained, exp, id);
-            ServerHelp::ExerciseAddPress(sport.PresValue);
-            ServerHelp::GetConditoinManage().UpdateValue(0, ConditionType::Weight, id);
-            ++exercises;
-            return true;
-        }
-        return false;
     }
 
     bool Relax() {
@@ -142,6 +147,31 @@ TEST(Economy, TheFirstVisitIsLongAndTheEndingComesInAboutAWeekOfShortOnes) {
     }
     EXPECT_GE(days, 6);
     EXPECT_LE(days, 8);
+}
+
+TEST(Economy, ANewPlayersSportEnergyNeverShowsAboveItsCapThroughTheGuideAndTheFirstExercises) {
+    DailyVisitor player;
+    const auto expectWithinCap = [&player](const char* when) {
+        EXPECT_LE(player.Amount(ItemId::SportEnergy), player.SportEnergyCap())
+            << when << ", after main line " << player.Info().Mainline << " and " << player.exercises
+            << " exercises";
+    };
+    expectWithinCap("at the start");
+    // The guide's order: two stories, the first exercise, then the next three steps of the main line.
+    for (int step = 1; step <= 2; ++step) ASSERT_TRUE(player.Advance());
+    expectWithinCap("on the first visit to the exercises");
+    ASSERT_TRUE(player.Exercise());
+    expectWithinCap("after the guide's exercise");
+    for (int step = 3; step <= 5; ++step) {
+        ASSERT_TRUE(player.Advance());
+        expectWithinCap("in the guide");
+    }
+    // Then at about a minute each, as long as the energy lasts, taking every step that opens.
+    while (player.Advance() || player.Exercise()) {
+        player.run.Wait(60);
+        expectWithinCap("playing on");
+    }
+    EXPECT_GE(player.exercises, 10);
 }
 
 }  // namespace

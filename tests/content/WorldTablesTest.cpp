@@ -30,6 +30,8 @@ TEST_F(WorldTables, TheMainLineRunsInOrderAndEveryStepResolves) {
         where.Rewards(step.FirstReward);
         const auto* place = where.Row<CfgMapScene>(step.MapSceneId);
         if (!place) return;
+        // The map shows the title beside the place's own name, so the two must differ.
+        where.Expect(step.StoryName != place->Name, "is titled like its place");
         for (const auto& [kind, value] : RowOf<CfgMapScene>(place->ID).Conditions(place->Condition)) {
             where.Expect(kind == kAfterStep && value < step.ID, "its place may still be locked");
         }

@@ -112,5 +112,16 @@ TEST_F(AudioTest, ABrokenClipIsReportedByNameAndNeverPlays) {
     EXPECT_EQ(log.Count(Log::Level::Error, "torn.mp3"), 3);
 }
 
+TEST_F(AudioTest, AClipCutShortIsReportedByNameAndPlaysWhatIsThere) {
+    const Log::Capture log;
+    const AudioClipPtr whole = Bundles::Find<AudioClip>("sound/sfx_click");
+    const std::string& bytes = *whole->Data();
+    const AudioClip half("cut.mp3", bytes.substr(0, bytes.size() / 2));
+    EXPECT_EQ(log.Count(Log::Level::Error, "the sound cut.mp3 is cut short"), 1);
+    EXPECT_TRUE(half.IsLoaded());
+    EXPECT_LT(half.Length(), 0.6f * whole->Length());
+    EXPECT_EQ(log.Count(Log::Level::Error, "sfx_click"), 0);
+}
+
 }  // namespace
 }  // namespace engine

@@ -191,6 +191,35 @@ TEST(Animator, PlaysClipsSendsEventsAndPutsBackWhatItChanged) {
     EXPECT_EQ(node->Alpha(), 1);
 }
 
+TEST(Animator, ALoopingClipStepsAFewTimesASecondWhenLeftAloneAndEveryFrameAfterATouch) {
+    TestScene scene;
+    const Node* looping = scene.Build(R"(
+        <Node><Clip name="bob" auto="true" loop="true"><Track property="dx" keys="0:0 60:3600" ease="linear"/></Clip></Node>)");
+    const Node* once = scene.Build(R"(
+        <Node><Clip name="in" auto="true"><Track property="dx" keys="0:0 60:3600" ease="linear"/></Clip></Node>)");
+    // Moves of each in a second of frames, and how far the looping one went.
+    const auto second = [&] {
+        std::array<int, 2> moves{};
+        const float from = looping->AnchoredPosition().x;
+        for (int frame = 0; frame < 60; ++frame) {
+            const float before[] = {looping->AnchoredPosition().x, once->AnchoredPosition().x};
+            scene.Frames();
+            moves[0] += looping->AnchoredPosition().x != before[0];
+            moves[1] += once->AnchoredPosition().x != before[1];
+        }
+        return std::tuple(moves[0], moves[1], looping->AnchoredPosition().x - from);
+    };
+    scene.Wait(3);
+    const auto [resting, answering, distance] = second();
+    EXPECT_GE(resting, 5);
+    EXPECT_LE(resting, 6);
+    EXPECT_EQ(answering, 60);
+    EXPECT_NEAR(distance, 60, 11) << "a step at rest takes all the time since the last";
+
+    scene.Tap({0, 0});
+    EXPECT_EQ(std::get<0>(second()), 60);
+}
+
 TEST(Animator, AClipThatHidesItsOwnNodeLeavesItHidden) {
     TestScene scene;
     const Node* blinker = scene.Build(R"(

@@ -55,6 +55,15 @@ TEST(Text, BreaksChineseWithoutStartingALineOnPunctuation) {
     EXPECT_EQ(TextLayout("abcdefghijklmnop", {}, 1).lines.size(), 16u);
 }
 
+// Flags once made the line breaker abort the game.
+TEST(Text, BreaksBetweenFlagsAndNeverWithinOne) {
+    TestScene scene;
+    const TextLayout layout("🇨🇳🇯🇵🇰🇷", {.fontSize = 30}, 80);
+    ASSERT_EQ(layout.lines.size(), 3u);
+    EXPECT_EQ(layout.lines[1].begin, 2u);
+    EXPECT_EQ(layout.lines[2].begin, 4u);
+}
+
 TEST(Text, LeavesNoCharacterStrandedAtTheEndOfAParagraph) {
     TestScene scene;
     const std::pair<const char*, size_t> kFirstLines[] = {
@@ -141,6 +150,12 @@ TEST(InputField, ComposesEditsAndKeepsToItsLimit) {
     scene.Tap({0, 500});
     EXPECT_EQ(ended, "😀<b>风");
     EXPECT_EQ(node->GetComponent<Text>("Text")->PlainText(), ended);
+
+    // The limit counts what the eye counts, and a full field still takes the rest of its last character.
+    field->SetText("一二三四👨\u200d👩\u200d👧五");
+    EXPECT_EQ(field->GetText(), "一二三四👨\u200d👩\u200d👧");
+    field->SetText("abcde\u0301f");
+    EXPECT_EQ(field->GetText(), "abcde\u0301");
 }
 
 TEST(Choosers, ADropdownAndASliderFollowTheFinger) {

@@ -152,6 +152,15 @@ TEST_F(Hub, TheCanteensMenuDoesNotStartALockedStep) {
     EXPECT_EQ(Module<ModuleLogin>().userInfo->Mainline, 6);
 }
 
+TEST_F(Hub, AReopenedMapCatchesUpWithAStepFinishedWhileItWasClosed) {
+    FinishUpTo(3);
+    Play({"tap UIHome/BtnOut", "until UIWorld/Place4/TxtMainlineName", "tap UIWorld/BtnOut", "gone UIWorld"});
+    FinishUpTo(4);
+    Play({"tap UIHome/BtnOut", "expect UIWorld/Place7/TxtMainlineName 没寄出的信",
+          "gone UIWorld/Place4/TxtMainlineName", "wait 2"});
+    EXPECT_TRUE(Driver::Reach(game.Until("UIWorld/Place7"))) << "the map is centred on the place";
+}
+
 TEST_F(Hub, ConditionsShowTheirFirstThreeLines) {
     UIMgr::Open<UIMainLineCondition>("a|b\nc|d");
     Play({"expect TxtCondition1 a", "expect TxtCondition2 b", "expect TxtCondition3 c"});

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "data/defs/EventDef.h"
 #include "engine/core/Clock.h"
 #include "hub/goods/GoodsItemUI.h"
 #include "hub/goods/ModuleGoods.h"
 #include "hub/shop/BoxShopRecItem.h"
 #include "hub/shop/ModuleShop.h"
 #include "playtest/driver/Driver.h"
+#include "shell/widgets/ClickEvent.h"
 #include "support/game/EnterHome.h"
 
 namespace {
@@ -71,6 +73,71 @@ TEST(UIShop, AGiftCoolsDownBetweenTakesAndRunsOutForTheDay) {
     game.Until(R"("今日购买次数达到上限")");
     EXPECT_EQ(Held(ItemId::Coin), coins + 3 * 150);
     EXPECT_EQ(BoxShopRecItem::FormatTime(125), "2:5");
+}
+
+TEST(UIShop, ACellsSwipeScrollsTheGridAndItsTapBuys) {
+    Driver game;
+    EnterHome(game);
+    game.Tap("UIHome/BtnShop");
+    EXPECT_TRUE(game.Until("UIShop/ScrollRectItemList1/Box")->FindComponent<ClickEvent>());
+    game.Tap("UIShop/TgExchange");
+    const Node* cell = game.Until("UIShop/ScrollRectItemList2/Box");
+    EXPECT_TRUE(cell->FindComponent<ClickEvent>());
+
+    // Twice the goods, which do not all fit.
+    ShopSlots& items = const_cast<ShopStock&>(Module<ModuleShop>().GetShopData())["3"];
+    for (int order = 1, count = static_cast<int>(items.size()); order <= count; ++order) {
+        items[std::to_string(count + order)] = items[std::to_string(order)];
+    }
+    EventMgr::FireEvent(EventDef::ShopRefresh);
+    const Ref<ListView> grid = game.Until("UIShop/ScrollRectItemList2")->GetComponent<ListView>();
+    game.Frames();
+    ASSERT_GT(grid->MaxOffset(), 100);
+    const Vec2 from = Driver::Middle(game.Until("UIShop/ScrollRectItemList2/Box"));
+    game.Drag(from, from + Vec2{0, 200});
+    game.Wait(1);
+    EXPECT_GT(grid->Offset(), 100);
+    EXPECT_FALSE(Driver::Find("UIShopTips"));
+
+    game.Tap("UIShop/ScrollRectItemList2/Box[4]");
+    game.Until("UIShopTips");
+}
+
+// The gift of the second recommended shop: ten diamonds for a video, three times a day, five minutes apart.
+class VideoGift : public testing::Test {
+protected:
+    VideoGift() {
+        EnterHome(game);
+        game.Tap("UIHome/BtnShop");
+        diamonds = Held(ItemId::Diamond);
+        game.Tap("UIShop/BtnGet[1]");
+        game.Until("UIAdvertPlaceholder");
+    }
+
+    Driver game;
+    int diamonds = 0;
+};
+
+TEST_F(VideoGift, TakesNoSecondVideoWhileItsRewardIsOnTheWay) {
+    const Ref<Button> get = game.Until("UIShop/BtnGet[1]")->GetComponent<Button>();
+    game.Tap("UIAdvertPlaceholder/BtnClose");
+    // Quick taps before the reward comes: they would find the next video loaded and show it.
+    for (int frame = 0; frame < 12 && !Driver::Find("UIAdvertPlaceholder"); ++frame) {
+        get->onClick.Invoke();
+        game.Frames();
+    }
+    EXPECT_FALSE(Driver::Find("UIAdvertPlaceholder"));
+    game.Tap("UIBattleSuccess");
+    EXPECT_EQ(Held(ItemId::Diamond), diamonds + 10);
+}
+
+TEST_F(VideoGift, IsGivenOnlyIfItCanStillBeHadWhenTheVideoCloses) {
+    // Taken meanwhile, which starts its cooldown.
+    ServerHelp::Buy(201, 1, ServerHelp::CurrentPlayerId());
+    game.Tap("UIAdvertPlaceholder/BtnClose");
+    game.Wait(1);
+    EXPECT_FALSE(Driver::Find("UIBattleSuccess"));
+    EXPECT_EQ(Held(ItemId::Diamond), diamonds + 10);
 }
 
 TEST(GoodsItemUI, AnUnknownItemIsReportedAndChangesOnlyTheAmount) {

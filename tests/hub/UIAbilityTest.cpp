@@ -4,6 +4,7 @@
 #include "hub/talent/ModuleTalent.h"
 #include "playtest/driver/Driver.h"
 #include "shell/Screen.h"
+#include "shell/sound/AudioManager.h"
 #include "support/game/EnterHome.h"
 
 namespace {
@@ -51,6 +52,16 @@ TEST_F(UIAbilityTest, ATalentAtItsHighestLevelShowsAFullBarAndNoPrice) {
     EXPECT_EQ(game.Until("UIAbility/ImgPro")->Width(), 384);
     EXPECT_EQ(Driver::TextOf(game.Until("UIAbility/Price/TxtCoin")), "0");
     EXPECT_EQ(Driver::Find("UIAbility/TxtAddLv"), nullptr);
+}
+
+TEST_F(UIAbilityTest, BothTabsOfASwitchAreHeardAndTheNewOneIsShown) {
+    game.Tap("UIHome/BtnAbility");
+    game.Wait(1);
+    AudioManager::Instance()->StopAllSFX();
+    game.Tap("UIAbility/BtnWenbi");
+    game.Frames(3);
+    EXPECT_EQ(AudioManager::Instance()->SoundFxPool().size(), 2u);
+    EXPECT_EQ(Driver::TextOf(game.Until("UIAbility/TxtName")), "文笔");
 }
 
 }  // namespace

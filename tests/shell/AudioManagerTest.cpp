@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/assets/Bundle.h"
 #include "engine/audio/AudioMixerGroup.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scene.h"
@@ -122,6 +125,12 @@ TEST_F(AudioManagerTest, SettingsOutlastTheRunAndTheEffectVolumeCountsTwice) {
     EXPECT_EQ(Preferences::GetInt("SFXMute", -1), 1);
     EXPECT_TRUE(Music().IsMuted());
     EXPECT_FLOAT_EQ(Audio().PlaySFX(click, 1.0f)->Volume(), 0.25f);
+
+    // A new file keeps its keys in the order of their first writing.
+    const std::string file = ReadFile(Paths::Data() + "/preferences.json").value_or("");
+    std::vector<size_t> places;
+    for (const char* key : {"SFXVol", "BGMVol", "SFXMute", "BGMMute"}) places.push_back(file.find(key));
+    EXPECT_TRUE(std::ranges::is_sorted(places) && places.back() != std::string::npos) << file;
 }
 
 TEST_F(AudioManagerTest, TheMusicVolumeAndItsMixerParameterFollowEachOther) {

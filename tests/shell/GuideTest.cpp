@@ -1,11 +1,14 @@
+#include "data/rules/PlayerManage.h"
 #include "data/rules/ServerHelp.h"
 #include "framework/core/Global.h"
+#include "framework/storage/LocalStorage.h"
 #include "shell/ShellFixture.h"
 #include "shell/UIUtil.h"
 #include "shell/dialogs/UIAlert.h"
 #include "shell/dialogs/UIIntroduction.h"
 #include "shell/dialogs/UIMessageBox.h"
 #include "shell/guide/UIGuide.h"
+#include "story/player/UIStoryPlay.h"
 
 namespace {
 
@@ -40,6 +43,30 @@ TEST_F(GuideTest, TheStepStartsAtOneAndIsOnlyEverRaised) {
     EXPECT_FALSE(guide.IsInGuid());
 }
 
+// Lost, the step is told from the main line: a story played again would rename the player over her progress.
+TEST_F(GuideTest, AStepThatCannotBeReadIsToldFromTheMainLine) {
+    const std::pair<int, int> cases[] = {{0, 1}, {1, 2}, {2, 3}, {3, 5}, {4, 6}, {5, 7}, {6, 10}, {14, 10}};
+    for (const auto& [mainline, step] : cases) {
+        SCOPED_TRACE(mainline);
+        PressStart();
+        ServerHelp::GetPlayerManage().ChangeMainlineId(mainline);
+        Kestrel::LocalStorage::Update("NewGuideStep", {0});
+        game.Restart();
+        GameUtil::SetLocalStorageItem(LoginKeys::kConsent, 1);
+        game.Until("UILogin/Button");
+        PressStart();
+
+        // A new run, with a module of its own.
+        ModuleGuide& told = Module<ModuleGuide>();
+        EXPECT_EQ(told.CurStep(), step);
+        EXPECT_EQ(mainline == 0, UIMgr::IsOpen<UIStoryPlay>());
+        told.SetCurStep(step + 1);
+        EXPECT_EQ(told.CurStep(), std::min(step + 1, 10)) << "what the game stores then is kept in memory";
+        game.Restart();
+        game.Until("UILogin/Button");
+    }
+}
+
 TEST_F(GuideTest, TheHandFollowsTheTargetsMiddleAndOnlyTheTargetCanBeTouched) {
     Point();
     target->SetAnchoredX(50);
@@ -57,6 +84,22 @@ TEST_F(GuideTest, TheHandFollowsTheTargetsMiddleAndOnlyTheTargetCanBeTouched) {
     game.Wait(1);
     EXPECT_EQ(taps, 1);
     EXPECT_TRUE(UIMgr::IsOpen<UIGuide>());
+}
+
+TEST_F(GuideTest, TheHandPointsWithoutHidingTheWordsAroundItsTarget) {
+    // A label just above the target, where the hand would first reach down from, and one to its left.
+    Node* page = Build(R"(<Node name="Page" size="600 600" pos="0 -100">
+        <Text name="Above" text="放松" size="240 60" pos="0 90"/>
+        <Text name="Left" text="锻炼" size="120 60" pos="-200 0"/>
+        <Button name="Near" size="200 100"/>
+      </Node>)");
+    guide.EnterGuide(page->Get("Near"));
+    game.Until("UIGuide");
+    game.Wait(1);
+    const Rect hand = game.Until("UIGuide/Hand")->WorldRect();
+    EXPECT_FALSE(hand.Intersection(page->Get("Near")->WorldRect()).IsEmpty());
+    for (const char* word : {"Above", "Left"})
+        EXPECT_TRUE(hand.Intersection(page->Get(word)->WorldRect()).IsEmpty()) << word;
 }
 
 TEST_F(GuideTest, NeverTrapsThePlayer) {

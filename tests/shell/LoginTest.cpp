@@ -167,6 +167,21 @@ TEST_F(LoginTest, ThePolicyLinksOpenTheShippedPagesOrTheMakersHost) {
     EXPECT_THAT(engine::ReadFile(engine::Url::ToPath(opened[1])).value_or(""),
                 testing::HasSubstr("<h1>用户协议"));
     EXPECT_EQ(opened[2], "http://maker.test/%E7%94%A8%E6%88%B7%E5%8D%8F%E8%AE%AE.html");
+    EXPECT_FALSE(game.Find("UIToast"));
+}
+
+TEST(PolicyLinks, WithoutABrowserATipSaysWhereThePageCanBeRead) {
+    Driver game(engine::RunOptions{.browser = false});
+    game.Until("UILogin/Button");
+    UIMgr::Open<UIPrivacy>();
+    const ScopedSetting host("PELZORA_WEB_URL", "http://maker.test");
+    game.Tap("BtnPrivacy");
+    EXPECT_THAT(
+        Driver::TextOf(game.Until("UIToast/TextDesc")),
+        testing::AllOf(testing::HasSubstr("浏览器"), testing::HasSubstr("http://maker.test/隐私政策.html")));
+    game.Tap("UIToast/BtnYes");
+    game.Gone("UIToast");
+    EXPECT_TRUE(game.Find("UIPrivacy"));
 }
 
 TEST(ShownWeight, IsCutToOneDecimalButNeverHidesASmallFraction) {

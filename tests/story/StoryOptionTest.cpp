@@ -17,6 +17,10 @@ namespace {
 struct StoryOption : testing::Test, TestStory {
     // The choices are offered at step 2, whose background is slow to fade out. The branches have high ids.
     void Offer(const std::string& params1, const std::string& params2) {
+        ComeToTheChoice(params1, params2);
+        Wait(0.4f);
+    }
+    void ComeToTheChoice(const std::string& params1, const std::string& params2) {
         const auto branch = [](const char* identy) {
             return Says("丙", {identy}, fmt::format(R"("identy": "{}", "parentIdenty": "ask")", identy));
         };
@@ -31,7 +35,6 @@ struct StoryOption : testing::Test, TestStory {
                        {21, branch("b")},
                        {22, branch("c")}}));
         ReadUntil([] { return Find("Template5"); });
-        Wait(0.4f);
     }
     std::vector<std::string> ReadTheRest() {
         std::vector<std::string> lines;
@@ -65,6 +68,22 @@ TEST_F(StoryOption, AChoiceIsTakenOncePerShowing) {
     EXPECT_THAT(ReadTheRest(), ElementsAre("b", "a", "之后"));
     EXPECT_THAT(Recorded(), ElementsAre(1, 11));
     EXPECT_EQ(Amount(ItemId::Coin), 5);
+}
+
+TEST_F(StoryOption, TheChoicesLetTheTapsOfAQuickReaderPassForAMoment) {
+    ComeToTheChoice(Param(1, 0, ItemId::Coin, 5), Param(1, 0, ItemId::Coin, 7));
+    const engine::Vec2 first = Middle(Find("BtnOption1"));
+    for (int tap = 0; tap < 3; ++tap) {
+        Tap(first);
+        Wait(0.1f);
+    }
+    EXPECT_TRUE(Recorded().empty());
+    ASSERT_TRUE(Find("Template5"));
+
+    Wait(0.3f);
+    Tap(Middle(Find("BtnOption2")));
+    EXPECT_THAT(ReadTheRest(), ElementsAre("c", "之后"));
+    EXPECT_THAT(Recorded(), ElementsAre(2, 12));
 }
 
 TEST_F(StoryOption, LeavingInsideABranchComesBackToTheChoice) {

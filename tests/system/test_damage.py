@@ -1,4 +1,6 @@
-"""Cuts short and scrambles what the game reads, then plays at random. It may complain, but must never crash."""
+"""Cuts short and scrambles what the game reads, then plays at random. It may complain, but must never crash.
+Damage to the save must moreover never cost the player progress: the game tells what it can from the rest, or
+stops at the title with one line."""
 
 import random
 import re
@@ -12,6 +14,9 @@ from contextlib import closing
 from pathlib import Path
 
 from programs import CONTENT, SCENARIOS, run
+
+INT32 = 2**31 - 1
+INT64 = 2**63 - 1
 
 SCRAMBLES = 5
 ODD_VALUES = [b"0", b"-1", b"2147483647", b"-2147483648", b"99999999999999999999", b"1e39", b"0.5"]
@@ -109,6 +114,295 @@ class DamageTest(unittest.TestCase):
         for trial in trials:
             with self.subTest():
                 trial.result()
+
+
+
+# Every number that a rule counts with, and the range that its column can hold.
+RANGES = {
+    ("PlayerEntity", "mainline"): (0, INT32), ("ItemEntity", "amount"): (0, INT32),
+    # The highest level that the tables give any talent.
+    ("TalentEntity", "exp"): (0, INT32), ("TalentEntity", "lv"): (1, 45),
+    ("MainlineEntity", "finished"): (0, 1), ("MainlineEntity", "battleNum"): (0, INT32),
+    ("CreationEntity", "currentPass"): (1, INT32),
+    **{("AccountEntity", "serverId"): (-INT32 - 1, INT32)},
+    **{("PlayerEntity", name): (-INT32 - 1, INT32)
+       for name in ["weigthExp", "maxWeigthExp", "stressValue", "clothesID", "weightImgID", "RemainStep"]},
+    **{("ItemEntity", name): (-INT32 - 1, INT32) for name in ["itemId", "type", "remainTime"]},
+    ("TalentEntity", "talentId"): (-INT32 - 1, INT32), ("MainlineEntity", "mainlineId"): (-INT32 - 1, INT32),
+}
+# Read by every login; the others only once the player goes where they are needed.
+READ_AT_LOGIN = ["AccountEntity", "PlayerEntity", "ItemEntity", "TalentEntity", "MainlineEntity"]
+EXTREMES = [-INT32 - 1, INT32, -INT64 - 1, INT64, -1, None, "abc", 1e30, b"", b"\0"]
+CACHED_RANGES = {"NewGuideStep": (0, 10), "choosePrivacy": (0, 1), "ResetName": (0, 1), "change": (0, 1),
+                 "unlockAvatar": (0, 1), "excercisGuide": (0, 1), "recordTime1": (0, 253402300799999),
+                 "recordTime2": (0, 253402300799999)}
+ENTER = "store choosePrivacy 1\nuntil UILogin/Button\ntap UILogin/Button\nwait 3\ntree UIRoot/Common\n"
+# Read on the way to the home screen, so that damage to them must be reported there.
+READ_AT_HOME = ["NewGuideStep", "recordTime1", "recordTime2", "unlockAvatar"]
+LATER = "2026-06-20T09:00"
+
+
+def query(database, sql, *values):
+    with closing(sqlite3.connect(database)) as connection:
+        return connection.execute(sql, values).fetchall()
+
+
+def change(database, sql, *values):
+    with closing(sqlite3.connect(database)) as connection, connection:
+        connection.execute(sql, values)
+
+
+def integer_columns(database):
+    for (table,) in query(database, "SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE '%Entity'"):
+        for _, column, declared, *_ in query(database, f"PRAGMA table_info({table})"):
+            if "INT" in declared.upper():
+                yield table, column
+
+
+def cached_integers(database):
+    """The records that hold one 32- or 64-bit number, with where in the blob it is."""
+    rows = query(database, "SELECT name, recordid, data FROM recordindextabel JOIN RecordSets ON recordid = id")
+    for name, record, blob in rows:
+        stream = (blob or b"").rstrip(b"\0")
+        for kind, size in ((b"Kestrel.Int32", 4), (b"Kestrel.Int64", 8)):
+            if kind in stream and stream.endswith(b"\x0b"):
+                yield name, record, blob, len(stream) - 1 - size, size
+
+
+def progress(save):
+    """What a login must never change: the player, and every item but the two that recover with time."""
+    database = save / "pelzora_db.db"
+    return (query(database, "SELECT * FROM PlayerEntity"),
+            query(database, "SELECT itemId, amount FROM ItemEntity WHERE itemId NOT IN (2001, 2004) ORDER BY id"),
+            query(database, "SELECT mainlineId, finished FROM MainlineEntity ORDER BY id"))
+
+
+def cached(name, value):
+    def harm(save):
+        database = save / "cache/cache.db"
+        change(database, "UPDATE RecordSets SET data = ? WHERE recordid = (SELECT id FROM recordindextabel "
+                         "WHERE name = ?)", value, name)
+    return harm
+
+
+def in_save(sql):
+    return lambda save: change(save / "pelzora_db.db", sql)
+
+
+def dump(database):
+    """The player and the items, or the bytes of a file that is no database. A table made anew is as none."""
+    tables = []
+    for table in ("PlayerEntity", "ItemEntity"):
+        try:
+            tables.append(query(database, f"SELECT * FROM {table}"))
+        except sqlite3.DatabaseError as error:
+            if "no such table" not in str(error):
+                return database.read_bytes()
+            tables.append([])
+    return tables
+
+
+def emptied(name):
+    return lambda save: (save / name).write_bytes(b"")
+
+
+def garbled(save):
+    data = bytearray((save / "pelzora_db.db").read_bytes())
+    data[:16] = b"not a database!!"
+    (save / "pelzora_db.db").write_bytes(bytes(data))
+
+
+# Damage that the rest of the save can make good: the login goes on, and the player's progress stays.
+TOLD_CASES = {
+    "a guide step of one zero byte": cached("NewGuideStep", b"\0"),
+    "guide step and rename mark unreadable": lambda save: (cached("NewGuideStep", b"\0")(save),
+                                                           cached("ResetName", b"")(save)),
+    "a guide step below 0": None,  # set in setUp, as it needs a blob of the right shape
+    "an empty local store": emptied("cache/cache.db"),
+    "no RecordSets": lambda save: change(save / "cache/cache.db", "DROP TABLE RecordSets"),
+}
+# Damage after which nothing can be told: one line, a message on the title, and nothing written.
+STOP_CASES = {
+    "no AccountEntity": in_save("DROP TABLE AccountEntity"),
+    "a player id of NULL": in_save("UPDATE PlayerEntity SET id = NULL"),
+    "an account that leads to no player": in_save("UPDATE AccountEntity SET playerId = '42'"),
+    "no PlayerEntity": in_save("DROP TABLE PlayerEntity"),
+    "no TalentEntity": in_save("DROP TABLE TalentEntity"),
+    "an empty save file": emptied("pelzora_db.db"),
+    "a save file that is no database": garbled,
+}
+
+
+class SaveDamageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = Path(tempfile.mkdtemp())
+        cls.played = cls.folder / "named"
+        made = run("playtest", "--data", cls.played, SCENARIOS / "saves/named.play")
+        assert made.returncode == 0, made.stderr
+        (cls.folder / "enter.play").write_text(ENTER)
+        # Two tables that the script leaves empty get a row, so that the sweep reaches them too.
+        player = query(cls.played / "pelzora_db.db", "SELECT id FROM PlayerEntity")[0][0]
+        for sql in ["CREATE TABLE IF NOT EXISTS CreationEntity (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                    "currentPass integer, playerId varchar(128), situation varchar(128))",
+                    "CREATE TABLE IF NOT EXISTS StoryOptionEntity (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                    "record text, playerId varchar(128))",
+                    f"INSERT INTO CreationEntity (currentPass, playerId) VALUES (2, '{player}')",
+                    f"INSERT INTO StoryOptionEntity (record, playerId) VALUES ('', '{player}')"]:
+            change(cls.played / "pelzora_db.db", sql)
+        # And two flags that the script never comes to set, as copies of another flag.
+        cache = cls.played / "cache/cache.db"
+        flag = query(cache, "SELECT data FROM RecordSets JOIN recordindextabel ON recordid = id WHERE name = 'ResetName'")
+        for name in ["unlockAvatar", "excercisGuide"]:
+            change(cache, "INSERT INTO recordindextabel (name) VALUES (?)", player + name)
+            change(cache, "INSERT INTO RecordSets (recordid, timestamp, data, lastmodified) SELECT id, 0, ?, 0 "
+                          "FROM recordindextabel WHERE name = ?", flag[0][0], player + name)
+        step = next(entry for entry in cached_integers(cache) if entry[0] == "NewGuideStep")
+        TOLD_CASES["a guide step below 0"] = cached("NewGuideStep", patched(step, -5))
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.folder)
+
+    def enter(self, harm, folder):
+        save = Path(folder) / "save"
+        shutil.copytree(self.played, save)
+        harm(save)
+        # A clock other than the one the save was made with: a fresh player would get another id.
+        result = run("playtest", "--clock", LATER, "--data", save, self.folder / "enter.play")
+        return save, result
+
+    def test_damage_that_can_be_told_costs_no_progress(self):
+        before = progress(self.played)
+        for case, harm in TOLD_CASES.items():
+            with self.subTest(case), tempfile.TemporaryDirectory() as folder:
+                save, result = self.enter(harm, folder)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertNotIn("UIStoryPlay", result.stdout, "a story is played again")
+                self.assertIn("UIHome", result.stdout)
+                self.assertEqual(progress(save), before)
+                self.assertTrue(result.stderr.strip(), "the damage is not reported")
+
+    def test_damage_that_cannot_be_told_stops_at_the_title(self):
+        for case, harm in STOP_CASES.items():
+            with self.subTest(case), tempfile.TemporaryDirectory() as folder:
+                damaged = Path(folder) / "damaged"
+                shutil.copytree(self.played, damaged)
+                harm(damaged)
+                save, result = self.enter(harm, folder)
+                lines = result.stderr.splitlines()
+                self.assertEqual(len([line for line in lines if "cannot be read" in line]), 1, result.stderr)
+                self.assertNotIn("Unhandled", result.stderr)
+                self.assertIn(str(save / "pelzora_db.db"), result.stderr)
+                self.assertIn("TxtSaveProblem", result.stdout)
+                self.assertNotIn("UIHome", result.stdout)
+                if (damaged / "pelzora_db.db").stat().st_size:
+                    self.assertEqual(dump(save / "pelzora_db.db"), dump(damaged / "pelzora_db.db"))
+                else:
+                    self.assertEqual(query(save / "pelzora_db.db", "SELECT COUNT(*) FROM PlayerEntity"), [(0,)])
+
+    def test_start_items_are_given_all_or_none(self):
+        with tempfile.TemporaryDirectory() as folder:
+            content, save = Path(folder) / "content", Path(folder) / "save"
+            damage_content(content, "config:CfgGameConfig.json",
+                           lambda text: text.replace(b'"ID": 106, "Data": 6001', b'"ID": 106, "Data": 98765'))
+            first = run("playtest", "--content", content, "--data", save, SCENARIOS / "saves/guide_over.play")
+            self.assertIn("98765", first.stderr)
+            self.assertEqual(query(save / "pelzora_db.db", "SELECT COUNT(*) FROM ItemEntity"), [(0,)])
+            run("playtest", "--clock", LATER, "--data", save, SCENARIOS / "common/login.play")
+            self.assertEqual(query(save / "pelzora_db.db", "SELECT COUNT(*) FROM ItemEntity"), [(8,)])
+
+    def sweep(self, name, harm, check, script=None):
+        with tempfile.TemporaryDirectory() as folder:
+            save = Path(folder) / "save"
+            shutil.copytree(self.played, save)
+            if harm(save) is False:
+                return None
+            result = run("shake", "--tolerant", "--seed", 7, "--actions", 40, "--data", save,
+                         script or SCENARIOS / "common/start.play")
+            case = f"{name}:\n{result.stderr[-3000:]}"
+            self.assertIn(result.returncode, (0, 1), case)
+            self.assertNotIn("runtime error", result.stderr, case)
+            check(save, result.stderr, case)
+
+    def test_extreme_numbers_in_the_save_are_reported_once_and_never_written_back_wrong(self):
+        def set_column(table, column, value):
+            def harm(save):
+                try:
+                    change(save / "pelzora_db.db", f"UPDATE {table} SET {column} = ?", value)
+                except sqlite3.Error:
+                    return False  # such as text in a row id
+            return harm
+
+        def checked(table, column, value):
+            def check(save, stderr, case):
+                if (table, column) not in RANGES:
+                    return
+                low, high = RANGES[table, column]
+                wrong = not isinstance(value, int) or not low <= value <= high
+                reports = re.findall(rf"pelzora_db\.db: {table}\.{column} of row (\d+) ", stderr)
+                self.assertEqual(len(reports), len(set(reports)), case)
+                if table in READ_AT_LOGIN or not wrong:
+                    self.assertEqual(bool(reports), wrong, case)
+                for (kept,) in query(save / "pelzora_db.db", f"SELECT {column} FROM {table}"):
+                    self.assertTrue(kept == value or isinstance(kept, int) and low <= kept <= high, case)
+            return check
+
+        cases = [(table, column, value) for table, column in integer_columns(self.played / "pelzora_db.db")
+                 for value in EXTREMES]
+        with ThreadPoolExecutor(4) as pool:
+            trials = [pool.submit(self.sweep, f"{table}.{column} = {value!r}", set_column(table, column, value),
+                                  checked(table, column, value)) for table, column, value in cases]
+        for trial in trials:
+            with self.subTest():
+                trial.result()
+
+    def test_extreme_cached_numbers_are_reported_once_and_never_written_back_wrong(self):
+        entries = list(cached_integers(self.played / "cache/cache.db"))
+        text = query(self.played / "cache/cache.db", "SELECT data FROM RecordSets JOIN recordindextabel ON "
+                     "recordid = id WHERE name = 'sdkUserName'")[0][0]
+        self.assertGreaterEqual(len(entries), 9)
+
+        def check_key(entry, value):
+            name, size = entry[0], entry[4]
+            known = next((key for key in CACHED_RANGES if name.endswith(key)), None)
+
+            def check(save, stderr, case):
+                lines = [line for line in stderr.splitlines() if f'"{name}"' in line]
+                self.assertLessEqual(len(lines), 1, case)
+                wrong = not isinstance(value, int) or known and not CACHED_RANGES[known][0] <= value <= CACHED_RANGES[known][1]
+                if wrong and any(name.endswith(key) for key in READ_AT_HOME):
+                    self.assertEqual(len(lines), 1, case)
+                elif not wrong:
+                    self.assertEqual(lines, [], case)
+                # What the game wrote there since is a number of its own, never the wrong one read.
+                for kept, _, blob, at, width in cached_integers(save / "cache/cache.db"):
+                    number = int.from_bytes(blob[at:at + width], "little", signed=True)
+                    if kept == name and known and number != value:
+                        self.assertTrue(CACHED_RANGES[known][0] <= number <= CACHED_RANGES[known][1], case)
+            return check
+
+        def values(size):
+            bits = 8 * size
+            return [-(2 ** (bits - 1)), 2 ** (bits - 1) - 1, -1, None, b"", b"\0", "text"]
+
+        trials = []
+        with ThreadPoolExecutor(4) as pool:
+            for entry in entries:
+                for value in values(entry[4]):
+                    blob = text if value == "text" else patched(entry, value) if isinstance(value, int) else value
+                    # The title asks for consent again when that is what cannot be read.
+                    script = self.folder / "enter.play" if entry[0] != "choosePrivacy" else None
+                    trials.append(pool.submit(self.sweep, f"{entry[0]} = {value!r}", cached(entry[0], blob),
+                                              check_key(entry, value), script or SCENARIOS / "saves/new_device.play"))
+        for trial in trials:
+            with self.subTest():
+                trial.result()
+
+
+def patched(entry, value):
+    _, _, blob, at, size = entry
+    return blob[:at] + value.to_bytes(size, "little", signed=True) + blob[at + size:]
 
 
 if __name__ == "__main__":

@@ -82,6 +82,25 @@ class WindowTest(unittest.TestCase):
         self.assertNotIn("Unhandled error", log.read_text())
         self.assertIn("BGMVol", (self.data / "preferences.json").read_text())
 
+    def test_a_save_that_cannot_be_read_is_named_once_on_the_title_and_the_game_ends_with_an_error(self):
+        made = run("playtest", "--data", self.data, Path(__file__).parents[1] / "scenarios/saves/guide_over.play")
+        self.assertEqual(made.returncode, 0, made.stderr)
+        save = self.data / "pelzora_db.db"
+        garbled = b"not a database!!" + save.read_bytes()[16:]
+        save.write_bytes(garbled)
+        start = places_to_click()[2]
+
+        log = self.data / "log"
+        game = self.start(log)
+        self.wait_for(lambda: "iswork is finish" in log.read_text())
+        self.wait_for(lambda: "cannot be read" in log.read_text(), lambda: self.click(start))
+        time.sleep(2)
+        game.send_signal(signal.SIGTERM)
+        self.assertEqual(game.wait(PATIENCE_SECONDS), 1, log.read_text())
+        self.assertEqual(log.read_text().count("cannot be read"), 1, log.read_text())
+        self.assertNotIn("Unhandled error", log.read_text())
+        self.assertEqual(save.read_bytes(), garbled)
+
     def seconds_to_first_picture(self, command):
         started = time.monotonic()
         with subprocess.Popen(command, env=self.environment, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,

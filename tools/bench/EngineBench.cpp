@@ -1,9 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "engine/core/Log.h"
-#include "engine/platform/Window.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ListView.h"
@@ -35,27 +32,6 @@ void BusyScreen(benchmark::State& state) {
     }
 }
 BENCHMARK(BusyScreen)->Unit(benchmark::kMillisecond);
-
-// The same nodes at rest in a window: all that the host does in a frame, as a share of one core.
-void StillScreen(benchmark::State& state) {
-    TestScene scene;
-    Window window({.size = Screen::Size(), .offscreen = true});
-    BuildBusyScreen(scene);
-    const auto frame = [&] {
-        window.Poll();
-        scene.Frames();
-        return window.Draw();
-    };
-    frame();
-    int drawn = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) drawn += frame();
-    state.counters["drawn"] = drawn;
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-    state.counters["percent_of_core"] =
-        100 * spent.count() / (static_cast<double>(state.iterations()) * kFrameSeconds);
-}
-BENCHMARK(StillScreen)->Unit(benchmark::kMillisecond);
 
 void ScrollList(benchmark::State& state) {
     TestScene scene;

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "shake/Shaker.h"
@@ -56,8 +57,15 @@ int main(int argc, char** argv) {
 
     Log::SetThreshold(Log::Level::Error);
     options.seed = seed;
-    Driver driver(options);
-    Shaker shaker(driver, seed, tolerant);
+    // A folder in use by another copy, or no content, is said in one line like any other failure.
+    std::optional<Driver> driver;
+    try {
+        driver.emplace(options);
+    } catch (const std::exception& error) {
+        Log::Error("shake: {}", error.what());
+        return 1;
+    }
+    Shaker shaker(*driver, seed, tolerant);
     running = &shaker;
     PrintReplayOnCrash();
     try {

@@ -210,7 +210,7 @@ def signs():
 
 def pictures():
     yield "town", town()
-    yield "haze", svg(8, 128, rect(0, 0, 8, 128, linear((0.45, "#CFEAF8", 0.92), (1, "#CFEAF8", 0))))
+    yield "haze", svg(8, 128, rect(0, 0, 8, 128, linear((0.8, "#CFEAF8"), (1, "#CFEAF8", 0))))
     yield "boat", svg(128, 120, at(64, 108, softened(sailboat())))
     yield "gull", svg(60, 28, at(30, 16, softened(gull())))
     yield from signs()

@@ -1,5 +1,7 @@
 #include "data/db/DataManage.h"
 
+#include <sqlite3.h>
+
 #include "data/db/SaveTables.h"
 
 namespace {
@@ -20,3 +22,14 @@ DataBase<TalentEntity>& DataManage::GetTalentData() { return Opened<TalentDb>(ta
 DataBase<UnlockEntity>& DataManage::GetUnlockData() { return Opened<UnlockDb>(unlock); }
 DataBase<CreationEntity>& DataManage::GetCreationData() { return Opened<CreationDb>(creation); }
 DataBase<StoryOptionEntity>& DataManage::GetStoryOptionData() { return Opened<StoryOptionDb>(storyOption); }
+
+bool DataManage::HasNoAccount() { return static_cast<AccountDb&>(GetAccountData()).IsEmpty(); }
+
+int DataManage::PlayersOutOfReach() {
+    GetAccountData();
+    return static_cast<PlayerDb&>(GetPlayerData()).CountUnreached();
+}
+
+void DataManage::Damaged(const std::string& what) {
+    throw Kestrel::SqlFileError(static_cast<PlayerDb&>(GetPlayerData()).File(), what, SQLITE_CORRUPT);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "data/db/DataBase.h"
 #include "framework/core/Singleton.h"
@@ -16,6 +17,12 @@ public:
     DataBase<UnlockEntity>& GetUnlockData();
     DataBase<CreationEntity>& GetCreationData();
     DataBase<StoryOptionEntity>& GetStoryOptionData();
+
+    bool HasNoAccount();
+    // Players of the save whom no account leads to.
+    int PlayersOutOfReach();
+    // Stops on a save that is damaged in a way that no login may mend, naming its file.
+    [[noreturn]] void Damaged(const std::string& what);
 
 private:
     std::unique_ptr<DataBase<AccountEntity>> account;

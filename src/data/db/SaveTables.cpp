@@ -24,6 +24,13 @@ AccountDb::Rows AccountDb::GetDataByString(const std::string& account) {
 
 void AccountDb::DeleteDataByString(const std::string& account) { DeleteByKey("account = ?", account); }
 
+bool AccountDb::IsEmpty() {
+    bool empty = true;
+    getConnection().ForEachRow("SELECT 1 FROM AccountEntity LIMIT 1",
+                               [&](SQLite::Statement&) { empty = false; });
+    return empty;
+}
+
 PlayerDb::PlayerDb()
     : SqliteHelper(TABLE_NAME,
                    "id TEXT PRIMARY KEY, name TEXT, icon TEXT, birthday TEXT, weigthExp INTEGER, "
@@ -53,6 +60,15 @@ PlayerDb::Rows PlayerDb::GetDataByString(const std::string& id) { return SelectB
 
 void PlayerDb::DeleteDataByString(const std::string& id) { DeleteByKey("id = ?", id); }
 
+int PlayerDb::CountUnreached() {
+    int count = 0;
+    getConnection().ForEachRow(
+        "SELECT COUNT(*) FROM PlayerEntity WHERE id IS NULL OR id NOT IN "
+        "(SELECT playerId FROM AccountEntity WHERE playerId IS NOT NULL)",
+        [&](SQLite::Statement& row) { count = row.getColumn(0).getInt(); });
+    return count;
+}
+
 ItemsDb::ItemsDb()
     : SqliteHelper(TABLE_NAME,
                    "id INTEGER PRIMARY KEY AUTOINCREMENT, itemId INTEGER, playerId text, type INTEGER, "
@@ -67,9 +83,8 @@ void ItemsDb::AddData(const ItemEntity& row) {
 }
 
 void ItemsDb::AddData(const std::vector<ItemEntity>& rows) {
-    SQLite::Transaction transaction(getConnection().Database());
+    const SaveTransaction transaction;
     for (const ItemEntity& row : rows) AddData(row);
-    transaction.commit();
 }
 
 void ItemsDb::UpdateItem(const ItemEntity& row) {

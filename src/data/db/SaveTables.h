@@ -15,6 +15,7 @@ public:
     void UpdateItem(const AccountEntity& row) override;
     Rows GetDataByString(const std::string& account) override;
     void DeleteDataByString(const std::string& account);
+    bool IsEmpty();
 };
 
 // Players, by id. An update leaves the clothes and the time of creation alone.
@@ -27,6 +28,10 @@ public:
     void UpdateItem(const PlayerEntity& row) override;
     Rows GetDataByString(const std::string& id) override;
     void DeleteDataByString(const std::string& id);
+
+    // Players whom no account leads to, so that no login would ever find them.
+    int CountUnreached();
+    const std::string& File() { return getConnection().Path(); }
 };
 
 // Items, by player and item id. Every write stamps the row.

@@ -4,34 +4,28 @@
 #include <string>
 
 #include "data/db/DataBase.h"
+#include "data/db/SaveTransaction.h"
+#include "data/db/SavedNumbers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Run.h"
 #include "framework/core/Singleton.h"
 #include "framework/storage/SqlConnection.h"
 
-// The base of a table in the save file. It keeps one connection for each row class, and moves rows in and out
-// of statements by their fields' names. Every statement commits by itself, and a failure reaches the caller.
+// The base of a table in the save file. All tables share one connection, and rows move in and out of
+// statements by their fields' names. A statement commits by itself unless a SaveTransaction holds it, and a
+// failure reaches the caller.
 template <class T>
 class SqliteHelper : public DataBase<T> {
 public:
     using typename DataBase<T>::Row;
     using typename DataBase<T>::Rows;
 
-    static constexpr const char* database_name = "pelzora_db.db";
+    static constexpr const char* database_name = kSaveFileName;
 
     // Opens the connection when it is not open.
-    Kestrel::SqlConnection& getConnection() {
-        auto& connection = Shared::Instance().db_connection;
-        if (!connection) {
-            const std::string path = engine::Paths::Data() + "/" + database_name;
-            engine::Log::Info("{}", engine::Paths::Data());
-            engine::Log::Info("db_connection_string{}", path);
-            connection = std::make_unique<Kestrel::SqlConnection>(path);
-        }
-        return *connection;
-    }
+    Kestrel::SqlConnection& getConnection() { return SaveFileConnection(); }
 
-    void close() { Shared::Instance().db_connection.reset(); }
+    void close() { CloseSaveFile(); }
 
 protected:
     static constexpr const char* MeridaneTag = "Meridane: LocationDb:\t";
@@ -58,12 +52,20 @@ protected:
     std::vector<T> Select(const char* condition, const Values&... values) {
         std::vector<T> rows;
         const auto readRow = [&](SQLite::Statement& result) {
-            engine::ForEachField(rows.emplace_back(),
-                                 [&](const char* name, auto& field) { Read(result.getColumn(name), field); });
+            const std::int64_t rowid = result.getColumn(0).getInt64();
+            engine::ForEachField(rows.emplace_back(), [&](const char* name, auto& field) {
+                Read(result.getColumn(name), field, name, rowid);
+            });
         };
-        getConnection().ForEachRow(fmt::format("SELECT * FROM {} WHERE {} ORDER BY rowid", table, condition),
-                                   readRow, values...);
+        getConnection().ForEachRow(
+            fmt::format("SELECT rowid AS savedRow, * FROM {} WHERE {} ORDER BY rowid", table, condition),
+            readRow, values...);
         return rows;
+    }
+
+    // Where a number of this table that a rule counts with was read from.
+    SavedNumbers::Cell CellOf(std::string_view column, std::int64_t row) {
+        return {getConnection().Path(), table, column, row};
     }
 
     template <class... Values>
@@ -85,10 +87,6 @@ protected:
     static Rows NoneIfEmpty(std::vector<T> rows) { return rows.empty() ? Rows() : std::move(rows); }
 
 private:
-    struct Shared : Kestrel::Singleton<Shared> {
-        std::unique_ptr<Kestrel::SqlConnection> db_connection;
-    };
-
     static void Bind(SQLite::Statement& statement, int index, const auto& value) {
         statement.bind(index, value);
     }
@@ -96,9 +94,14 @@ private:
         statement.bind(index, time.ToText());
     }
 
-    static void Read(const SQLite::Column& column, int& field) { field = column.getInt(); }
-    static void Read(const SQLite::Column& column, std::string& field) { field = column.getString(); }
-    static void Read(const SQLite::Column& column, UtcTime& field) {
+    void Read(const SQLite::Column& column, int& field, const char* name, std::int64_t row) {
+        const std::optional<SavedNumbers::Range> range = SavedNumbers::RangeOf(table, name);
+        field = range ? SavedNumbers::Read(column, *range, CellOf(name, row)) : column.getInt();
+    }
+    static void Read(const SQLite::Column& column, std::string& field, const char*, std::int64_t) {
+        field = column.getString();
+    }
+    static void Read(const SQLite::Column& column, UtcTime& field, const char*, std::int64_t) {
         field = UtcTime::Parse(column.getString());
     }
 

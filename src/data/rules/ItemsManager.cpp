@@ -58,9 +58,12 @@ void ItemsManager::AddItem(const std::vector<GoodsInfo>& items, const std::strin
     for (const GoodsInfo& item : items) amounts[item.id] += item.amount;
     amounts.erase(0);
 
+    // All or none: the start items are given again at a later login only while the player holds nothing.
     std::vector<ItemEntity> rows;
     for (const auto& [itemId, amount] : amounts) {
-        if (auto row = NewRow(itemId, MathUtils::ClampToAmount(amount), playerId)) rows.push_back(*row);
+        const std::optional<ItemEntity> row = NewRow(itemId, MathUtils::ClampToAmount(amount), playerId);
+        if (!row) return;
+        rows.push_back(*row);
     }
     itemsDb.AddData(rows);
 }

@@ -10,7 +10,10 @@
 #include "data/rules/ServerHelp.h"
 #include "data/rules/UnlockManage.h"
 #include "data/rules/WeightManage.h"
+#include "engine/core/Log.h"
+#include "engine/core/Run.h"
 #include "framework/events/EventMgr.h"
+#include "framework/storage/LocalStorage.h"
 #include "framework/util/DateUtils.h"
 #include "framework/util/MathUtils.h"
 
@@ -20,6 +23,8 @@ using namespace StaticConfig;
 namespace {
 
 constexpr int kFirstAvatar = 1;
+// The energy stamp, stored in the first second after a login has come through: its player has been made.
+constexpr const char* kPlayedKey = "recordTime1";
 constexpr int kFallbackClothes = 1;
 
 std::vector<GoodsInfo> StartItems() {
@@ -38,9 +43,22 @@ std::vector<GoodsInfo> StartItems() {
 PlayerManage::PlayerManage() : playerDb(DataManage::Instance().GetPlayerData()) {}
 
 void PlayerManage::Login(const std::string& accout, const std::string& name, int serverId) {
+    // Beside a player whom no account leads to, a new one would leave that progress out of reach for good.
+    if (const int lost = DataManage::Instance().PlayersOutOfReach(); lost > 0) {
+        DataManage::Instance().Damaged(fmt::format(
+            "PlayerEntity holds {} player(s) whom no account leads to; nothing was changed", lost));
+    }
     LoadAccount(accout, serverId);
     const std::string playerId = accountEntity.playerId;
     const std::vector<PlayerEntity> saved = playerDb.GetDataByString(playerId).value();
+    if (saved.empty()) {
+        ExpectNeverPlayed(playerId);
+    } else if (ServerHelp::GetWeightManage().CountSaved(playerId) < WeightManage::kTalentCount) {
+        // Talents are made before the player's row, so a row without them has lost them.
+        DataManage::Instance().Damaged(fmt::format(
+            "TalentEntity lacks talents of the player {}, whose row is saved; nothing was changed",
+            playerId));
+    }
 
     // A second login must not leave every listener in the chain twice.
     ServerHelp::GetConditoinManage().Clear();
@@ -56,6 +74,14 @@ void PlayerManage::Login(const std::string& accout, const std::string& name, int
         playerEntity = created;
     } else {
         playerEntity = saved.front();
+        // Said only beside a saved player: an empty store is what a first start cut short leaves too.
+        if (Kestrel::LocalStorage::TablesMadeAnew() && !IsLogin) {
+            engine::Log::Error(
+                "{}/cache/cache.db had lost its tables: the values it kept are told from the save",
+                engine::Paths::Data());
+        }
+        // Start items that a first login could not give are given now, once the content names them all.
+        if (DataManage::Instance().GetItemData().RowsOf(playerId).empty()) GiveStartItems(playerId);
         ServerHelp::GetItemsByPlayerId(playerId);
     }
 
@@ -69,6 +95,10 @@ void PlayerManage::LoadAccount(const std::string& accout, int serverId) {
     DataBase<AccountEntity>& accounts = DataManage::Instance().GetAccountData();
     const std::vector<AccountEntity> saved = accounts.GetDataByString(accout).value();
     if (saved.empty()) {
+        if (DataManage::Instance().HasNoAccount() && Kestrel::LocalStorage::AnyKeyEndingWith(kPlayedKey)) {
+            DataManage::Instance().Damaged(
+                "AccountEntity is empty, yet the local store holds a player's records; nothing was changed");
+        }
         IsFirstLogin = true;
         accountEntity = {.account = accout, .serverId = serverId, .playerId = GenerateUniqueId()};
         accounts.AddData(accountEntity);
@@ -83,10 +113,25 @@ void PlayerManage::LoadAccount(const std::string& accout, int serverId) {
     }
 }
 
+void PlayerManage::ExpectNeverPlayed(const std::string& playerId) {
+    const auto finished = [](const MainlineEntity& row) { return row.finished != 0; };
+    const bool played =
+        Kestrel::LocalStorage::GetItem(playerId + kPlayedKey).has_value() ||
+        std::ranges::any_of(DataManage::Instance().GetMainlineData().RowsOf(playerId), finished);
+    if (played) {
+        DataManage::Instance().Damaged(fmt::format(
+            "PlayerEntity has no row for the player {} of this account, who has played; nothing was changed",
+            playerId));
+    }
+}
+
+void PlayerManage::GiveStartItems(const std::string& playerId) {
+    ServerHelp::AddItem(StartItems(), playerId);
+}
+
 PlayerEntity PlayerManage::InitPlayerData(const std::string& playerId, const std::string& name) {
     // The start items go in together, so any row at all means that an earlier attempt has given them.
-    if (DataManage::Instance().GetItemData().RowsOf(playerId).empty())
-        ServerHelp::AddItem(StartItems(), playerId);
+    if (DataManage::Instance().GetItemData().RowsOf(playerId).empty()) GiveStartItems(playerId);
 
     return {.id = playerId,
             .name = name,

@@ -45,6 +45,10 @@ public:
 
 private:
     void LoadAccount(const std::string& accout, int serverId);
+    // Stops, naming the file, when the player without a row has played before: its row is lost, not unmade.
+    void ExpectNeverPlayed(const std::string& playerId);
+    // All of them or, when the content does not name them all, none.
+    void GiveStartItems(const std::string& playerId);
     // Gives the start items, and makes the row.
     PlayerEntity InitPlayerData(const std::string& playerId, const std::string& name);
 

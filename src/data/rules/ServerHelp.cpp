@@ -2,6 +2,7 @@
 
 #include "data/config/GameConfig.h"
 #include "data/config/Tables.h"
+#include "data/db/SaveTransaction.h"
 #include "data/defs/EventDef.h"
 #include "data/phone/PhoneManage.h"
 #include "data/rules/ConditoinManage.h"
@@ -61,8 +62,11 @@ void AnnounceUserInfo() {
 
 // The entry fee of an activity.
 bool Pay(int itemId, int amount, const std::string& playerId, std::optional<int> taskKind = std::nullopt) {
-    if (!Items().CostItemById(itemId, amount, playerId)) return false;
-    if (taskKind) Tasks().RecordTask(playerId, *taskKind);
+    {
+        const SaveTransaction transaction;
+        if (!Items().CostItemById(itemId, amount, playerId)) return false;
+        if (taskKind) Tasks().RecordTask(playerId, *taskKind);
+    }
     AnnounceUserInfo();
     return true;
 }
@@ -78,6 +82,7 @@ void ShowTaskReward(const std::vector<GoodsInfo>& goods) {
 }
 
 void TurnIntoExperience(int talentId, int itemId, int count, const std::string& playerId) {
+    const SaveTransaction transaction;
     if (count <= 0 || !Config::Expect<CfgTalentType>(talentId)) return;
     if (!Items().CostItemById(itemId, count, playerId) || !TalentRules::IsMaterial(itemId)) return;
     Talents().AddTalentExp(talentId, TalentRules::GetMaterialsExp({{itemId, count}}), playerId);
@@ -109,8 +114,16 @@ GameHooks& ServerHelp::Hooks() { return InstalledHooks::Instance(); }
 
 std::string ServerHelp::CurrentPlayerId() { return Player().GetUserInfo().ID; }
 
+bool ServerHelp::IsLoggedIn() {
+    const Managers* managers = engine::Registry::Find<Managers>();
+    return managers && managers->playerManage.IsLogin;
+}
+
 void ServerHelp::Login(const std::string& accout, const ActionLoginEvent& CallBack, const std::string& name,
                        int serverId) {
+    // First, as on any first use: a save that cannot be opened then stops the login before the clock starts
+    // asking for the player on every frame.
+    Managers::Instance();
     TimeManage::Instance()->Init();
     Player().Login(accout, name, serverId);
     if (CallBack) {
@@ -121,11 +134,16 @@ void ServerHelp::Login(const std::string& accout, const ActionLoginEvent& CallBa
 }
 
 void ServerHelp::ChangeName(const std::string& name) {
-    const std::string trimmed = StringUtil::TrimWhiteSpace(name);
+    const std::string trimmed = StringUtil::DrawableName(name);
     if (trimmed.empty()) return;
-    const bool isFree = GameUtil::GetUserLocalStorageItem<int>(kRenamedKey) <= 0;
-    if (isFree || CostItem(ItemId::ChangeName)) Player().ChangeName(trimmed);
-    if (isFree) GameUtil::SetUserLocalStorageItem(kRenamedKey, 1);
+    {
+        const SaveTransaction transaction;
+        // Without the mark, a name tells that the free rename is used: a new player has none until renamed.
+        const std::optional<int> renamed = GameUtil::FindUserLocalStorageNumber(kRenamedKey, 0, 1);
+        const bool isFree = renamed ? *renamed <= 0 : Player().playerEntity.value().name.empty();
+        if (isFree || CostItem(ItemId::ChangeName)) Player().ChangeName(trimmed);
+        if (isFree) GameUtil::SetUserLocalStorageItem(kRenamedKey, 1);
+    }
     AnnounceUserInfo();
 }
 
@@ -163,6 +181,7 @@ ItemEntity ServerHelp::GetItemById(int itemId, const std::string& playerId) {
 bool ServerHelp::CostItem(int itemId) { return Items().CostItemById(itemId, 1, CurrentPlayerId()); }
 
 bool ServerHelp::UserHelpItem(int itemId) {
+    const SaveTransaction transaction;
     if (!CostItem(itemId)) return false;
     Tasks().RecordTask(CurrentPlayerId(), TaskType::useHelpItem);
     return true;
@@ -173,7 +192,7 @@ void ServerHelp::UseFoods(int itemId, const std::string& playerId) {
     EffectGoods effect;
     if (!food || !effect.SetId(itemId)) return;
 
-    if (Items().CostItemById(itemId, 1, playerId)) {
+    if (const SaveTransaction transaction; Items().CostItemById(itemId, 1, playerId)) {
         Player().ReducePressVal(-effect.GetPressEffectVal(0));
         Talents().ReduceTalentExp(TalentId::Jianzhi, food->ReduceFatEXP, playerId);
         Talents().ReduceTalentExp(TalentId::Suxing, food->ReduceBodyEXP, playerId);
@@ -202,19 +221,25 @@ void ServerHelp::CompleteMainline(int mainlineId, const std::string& playerId) {
     if (!rewards) return;
     const std::vector<GoodsInfo> shown = rewards->All();
 
-    Items().AddRewards(rewards->firstClear, playerId);
-    // Before the step is finished, so that the dialog is queued ahead of the popups of what that unlocks.
-    ShowReward(shown, IsStory(*step) ? RewardType::other : RewardType::battle);
-    GetMainLineManage().UpdateCompleteMainline(mainlineId, playerId);
-    Items().AddRewards(rewards->everyClear, playerId);
+    {
+        const SaveTransaction transaction;
+        Items().AddRewards(rewards->firstClear, playerId);
+        // Before the step is finished, so that the dialog is queued ahead of the popups of what that unlocks.
+        ShowReward(shown, IsStory(*step) ? RewardType::other : RewardType::battle);
+        GetMainLineManage().UpdateCompleteMainline(mainlineId, playerId);
+        Items().AddRewards(rewards->everyClear, playerId);
+    }
 
     EventMgr::FireEvent(EventDef::MainlineUnlock);
     if (!shown.empty()) AnnounceUserInfo();
 }
 
 void ServerHelp::AddTalentByCostAll(int talentId, const std::string& playerId) {
-    for (int material : TalentRules::kMaterials) {
-        TurnIntoExperience(talentId, material, Items().GetAmount(material), playerId);
+    {
+        const SaveTransaction transaction;
+        for (int material : TalentRules::kMaterials) {
+            TurnIntoExperience(talentId, material, Items().GetAmount(material), playerId);
+        }
     }
     EventMgr::FireEvent(EventDef::AbilityRefresh);
 }
@@ -238,9 +263,12 @@ bool ServerHelp::AddTalentByCostItem(int talentId, const std::map<int, int>& ite
     if (upgrade.coins > Items().GetAmount(ItemId::Coin) - spent[ItemId::Coin]) return false;
     spent[ItemId::Coin] += upgrade.coins;
 
-    for (const auto& [itemId, count] : spent) Items().CostItemById(itemId, count, playerId);
-    if (upgrade.levels > 0) Tasks().RecordTask(playerId, TaskType::abilityLvUp);
-    Talents().AddTalentExp(talentId, gained, playerId);
+    {
+        const SaveTransaction transaction;
+        for (const auto& [itemId, count] : spent) Items().CostItemById(itemId, count, playerId);
+        if (upgrade.levels > 0) Tasks().RecordTask(playerId, TaskType::abilityLvUp);
+        Talents().AddTalentExp(talentId, gained, playerId);
+    }
 
     AnnounceUserInfo();
     EventMgr::FireEvent(EventDef::AbilityRefresh);
@@ -254,6 +282,7 @@ const StoryOptionEntity& ServerHelp::GetStoryOption(const std::string& playerId)
 bool ServerHelp::RecordStoryOption(const std::string& playerId, const std::string& identy, int index,
                                    const std::optional<std::vector<OptionParam>>& result) {
     if (result && !std::ranges::all_of(*result, IsGivable)) return false;
+    const SaveTransaction transaction;
     if (!GetStoryManage().Record(playerId, identy, index)) return false;
     if (result) DoStoryOptionResult(playerId, *result);
     return true;
@@ -261,10 +290,13 @@ bool ServerHelp::RecordStoryOption(const std::string& playerId, const std::strin
 
 void ServerHelp::DoStoryOptionResult(const std::string& playerId, const std::vector<OptionParam>& result) {
     if (!std::ranges::all_of(result, IsGivable)) return;
-    for (const OptionParam& reward : result) {
-        if (reward.table == OptionParam::kItemTable) AddItem(reward.id, reward.value, playerId);
-        if (reward.table == OptionParam::kTalentTable)
-            Talents().AddTalentExp(reward.id, reward.value, playerId);
+    {
+        const SaveTransaction transaction;
+        for (const OptionParam& reward : result) {
+            if (reward.table == OptionParam::kItemTable) AddItem(reward.id, reward.value, playerId);
+            if (reward.table == OptionParam::kTalentTable)
+                Talents().AddTalentExp(reward.id, reward.value, playerId);
+        }
     }
     Player().UpdateUserInfo();
     EventMgr::FireEvent(EventDef::AbilityRefresh);
@@ -273,8 +305,11 @@ void ServerHelp::DoStoryOptionResult(const std::string& playerId, const std::vec
 void ServerHelp::UnlockByCostItem(const std::string& playerId, const std::string& identy, int index) {
     const auto* price = Config::Expect<CfgGameConfig>(GameConfig::kOptionKeyPrice);
     if (!price || !GetStoryManage().CanRecord(playerId, identy, index)) return;
-    if (!Items().CostItemById(ItemId::Storykey, price->Data, playerId)) return;
-    RecordStoryOption(playerId, identy, index);
+    {
+        const SaveTransaction transaction;
+        if (!Items().CostItemById(ItemId::Storykey, price->Data, playerId)) return;
+        RecordStoryOption(playerId, identy, index);
+    }
     EventMgr::FireEvent(EventDef::StoryOptionUnlock, index);
 }
 
@@ -299,6 +334,7 @@ int ServerHelp::GetCurPass(const std::string& playerId) {
 
 void ServerHelp::CompleteCreation(const std::vector<int>& itemIds, const std::string& playerId) {
     if (!GetCreationManage().CanIncPass(playerId)) return;
+    const SaveTransaction transaction;
     // In the order in which the parts were placed.
     tsl::ordered_map<int, int> used;
     for (int itemId : itemIds) ++used[itemId];
@@ -309,10 +345,13 @@ void ServerHelp::CompleteCreation(const std::vector<int>& itemIds, const std::st
 const ShopStock& ServerHelp::GetShopData() { return GetShopManage().GetShopData(); }
 
 bool ServerHelp::Buy(int id, int buyNum, const std::string& playerId) {
-    if (!GetShopManage().Buy(id, buyNum, playerId)) return false;
-    if (Config::GetItem<CfgShopType>(id)->Type == ShopType::kFood)
-        Tasks().RecordTask(playerId, TaskType::buyFood);
-    Tasks().RecordTask(playerId, TaskType::shopping);
+    {
+        const SaveTransaction transaction;
+        if (!GetShopManage().Buy(id, buyNum, playerId)) return false;
+        if (Config::GetItem<CfgShopType>(id)->Type == ShopType::kFood)
+            Tasks().RecordTask(playerId, TaskType::buyFood);
+        Tasks().RecordTask(playerId, TaskType::shopping);
+    }
     AnnounceUserInfo();
     EventMgr::FireEvent(EventDef::ShopRefresh);
     return true;
@@ -324,14 +363,22 @@ void ServerHelp::GetActiveVal(const std::string& playerId, int id) {
 }
 
 void ServerHelp::GetTaskReward(const std::string& playerId, int rewardId) {
-    const std::vector<GoodsInfo> given = Tasks().GetReward(playerId, rewardId);
+    std::vector<GoodsInfo> given;
+    {
+        const SaveTransaction transaction;
+        given = Tasks().GetReward(playerId, rewardId);
+    }
     EventMgr::FireEvent(EventDef::TaskRewardListUpdate);
     ShowTaskReward(given);
 }
 
 void ServerHelp::GetAllTaskReward(const std::string& playerId) {
-    Tasks().GetAllActiveVal(playerId);
-    const std::vector<GoodsInfo> given = Tasks().GetAllReward(playerId);
+    std::vector<GoodsInfo> given;
+    {
+        const SaveTransaction transaction;
+        Tasks().GetAllActiveVal(playerId);
+        given = Tasks().GetAllReward(playerId);
+    }
     EventMgr::FireEvent(EventDef::TaskListUpate);
     EventMgr::FireEvent(EventDef::TaskRewardListUpdate);
     ShowTaskReward(given);

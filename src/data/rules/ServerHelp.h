@@ -64,6 +64,8 @@ public:
     static PhoneManage& GetPhoneManage();
     static GameHooks& Hooks();
     static std::string CurrentPlayerId();
+    // A login has come through. Asking opens no table, so a save that cannot be opened is not tried again.
+    static bool IsLoggedIn();
 
     // Loads or creates the account's player. It comes before every other operation.
     static void Login(const std::string& accout, const ActionLoginEvent& CallBack, const std::string& name,

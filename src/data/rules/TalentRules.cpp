@@ -42,6 +42,12 @@ std::optional<Step> GetStep(int talentId, int lv) {
     return std::nullopt;
 }
 
+int HighestLevel(int talentId) {
+    int highest = 1;
+    while (GetStep(talentId, highest)) ++highest;
+    return highest;
+}
+
 Progress Gain(int talentId, Progress from, int exp) {
     Progress now{from.lv, MathUtils::ClampToAmount(std::int64_t{from.exp} + exp)};
     for (std::optional<Step> step; (step = GetStep(talentId, now.lv)) && step->exp <= now.exp; ++now.lv) {

@@ -22,6 +22,8 @@ struct Step {
 };
 // From `lv` to the level above; none at the highest level.
 std::optional<Step> GetStep(int talentId, int lv);
+// The level above which the talent's table has no climb; 1 for a talent without one.
+int HighestLevel(int talentId);
 
 // A level, and the experience gathered inside it.
 struct Progress {

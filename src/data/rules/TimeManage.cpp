@@ -16,7 +16,11 @@ namespace {
 constexpr const char* kTimeRequest = "/rest/api3.do?api=mtop.common.getTimestamp";
 constexpr std::int64_t kTickMs = 1000;
 constexpr std::int64_t kDayMs = 24 * 60 * 60 * 1000;
-constexpr std::int64_t kLastMs = 253'402'300'799'999;  // the end of the year 9999
+// No copy of the game ran before 2026, and none will be played in 2126: a time outside is a wrong reply.
+constexpr std::int64_t kFirstMs = 1'767'225'600'000;
+constexpr std::int64_t kLastMs = 4'922'899'200'000;
+// The service's reply is a few dozen bytes; anything near this is not one, and is not read.
+constexpr engine::HttpLimits kLimits{.timeout = std::chrono::seconds(15), .maxBodyBytes = 4 << 10};
 constexpr std::int64_t kMostDaysShown = 999;
 
 // The service's reply.
@@ -32,7 +36,7 @@ std::optional<std::int64_t> ReadTime(const std::string& reply) {
         const auto text = engine::FromJsonText<SysMessage>(reply).data.at("t").get<std::string>();
         std::int64_t time = 0;
         const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), time);
-        if (error == std::errc() && *stop == '\0' && time > 0 && time <= kLastMs) return time;
+        if (error == std::errc() && *stop == '\0') return time;
     } catch (const std::exception&) {
         // Not the JSON that was expected, which is the same to the caller as a bad number.
     }
@@ -58,14 +62,20 @@ void TimeManage::RequsetTime() {
 
 engine::Task TimeManage::OutputRoutine(std::string url) {
     isAsking = true;
-    const engine::HttpResponse answer = co_await engine::Http::Get(url);
+    const engine::HttpResponse answer = co_await engine::Http::Get(url, kLimits);
     isAsking = false;
 
-    if (const auto time = answer.Ok() ? ReadTime(answer.body) : Clock::NowMs()) {
-        SetServerTime(*time);
-    } else {
+    if (!answer.Ok()) {
+        SetServerTime(Clock::NowMs());
+    } else if (const auto time = ReadTime(answer.body); !time) {
         engine::Log::Warning("The time service's reply holds no time");
         nextRequestTime = Clock::Time() + intervalTime;
+    } else if (*time < kFirstMs || *time >= kLastMs) {
+        // One such reply, believed, would stamp energy recovery and the shops with a time that never comes.
+        engine::Log::Warning("The time service's reply, {}, cannot be the time; it is not taken", *time);
+        nextRequestTime = Clock::Time() + intervalTime;
+    } else {
+        SetServerTime(*time);
     }
 }
 
@@ -89,7 +99,7 @@ void TimeManage::Update() {
 
 void TimeManage::CountDownSecond() {
     // The distance, as an answer may also set the clock back.
-    if (std::abs(GetfCurSerTime() - preTime) <= kTickMs || !ServerHelp::GetPlayerManage().IsLogin) return;
+    if (std::abs(GetfCurSerTime() - preTime) <= kTickMs || !ServerHelp::IsLoggedIn()) return;
     preTime = GetfCurSerTime();
     ServerHelp::GetEnergyManage().Recover();
     ServerHelp::Hooks().onlineTick();

@@ -1,9 +1,14 @@
 #include "data/rules/WeightManage.h"
 
+#include <algorithm>
+#include <set>
+
 #include "data/config/Tables.h"
 #include "data/db/DataManage.h"
+#include "data/db/SqliteHelper.h"
 #include "data/defs/EventDef.h"
 #include "data/rules/ServerHelp.h"
+#include "data/rules/TalentRules.h"
 #include "data/rules/UnlockManage.h"
 #include "data/util/GameUtil.h"
 #include "framework/events/EventMgr.h"
@@ -13,8 +18,9 @@ using namespace StaticConfig;
 
 namespace {
 
-constexpr int kCreationOrder[] = {TalentId::Gushi,  TalentId::Jianzhi, TalentId::Luoji, TalentId::Qinggan,
-                                  TalentId::Suxing, TalentId::Tineng,  TalentId::Wenbi, TalentId::Yili};
+constexpr int kCreationOrder[WeightManage::kTalentCount] = {
+    TalentId::Gushi,  TalentId::Jianzhi, TalentId::Luoji, TalentId::Qinggan,
+    TalentId::Suxing, TalentId::Tineng,  TalentId::Wenbi, TalentId::Yili};
 
 }  // namespace
 
@@ -22,8 +28,22 @@ WeightManage::WeightManage() : talentDb(DataManage::Instance().GetTalentData()) 
 
 void WeightManage::InitTalent(const std::string& playerId) {
     listTalent.clear();
-    for (const TalentEntity& row : talentDb.RowsOf(playerId)) listTalent.emplace(row.talentId, row);
+    for (TalentEntity row : talentDb.RowsOf(playerId)) {
+        // A level beyond the table would weigh the character into the negative, and unlock avatars for it.
+        const std::string file = engine::Paths::Data() + "/" + SqliteHelper<TalentEntity>::database_name;
+        row.lv = SavedNumbers::Clamped(row.lv, {1, TalentRules::HighestLevel(row.talentId)},
+                                       {file, "TalentEntity", "lv", row.id});
+        listTalent.emplace(row.talentId, row);
+    }
     for (int talentId : kCreationOrder) GetTalentEntityById(talentId, playerId);
+}
+
+int WeightManage::CountSaved(const std::string& playerId) {
+    std::set<int> saved;
+    for (const TalentEntity& row : talentDb.RowsOf(playerId)) {
+        if (std::ranges::count(kCreationOrder, row.talentId)) saved.insert(row.talentId);
+    }
+    return static_cast<int>(saved.size());
 }
 
 const TalentEntity& WeightManage::AddTalentEntity(int talentId, const std::string& playerId) {

@@ -13,11 +13,14 @@ class WeightManage {
 public:
     // A per-player value of the local store: 1 while a new avatar waits to be seen.
     static constexpr const char* kNewAvatarKey = "unlockAvatar";
+    static constexpr int kTalentCount = 8;
 
     WeightManage();
 
     // Loads the talents, and creates those that are missing.
     void InitTalent(const std::string& playerId);
+    // How many of the eight talents the save holds for the player.
+    int CountSaved(const std::string& playerId);
     void Init(const std::string& playerId) { InitTalent(playerId); }
     const TalentEntity& AddTalentEntity(int talentId, const std::string& playerId);
     const TalentEntity& GetTalentEntityById(int talentId, const std::string& playerId);

@@ -1,11 +1,13 @@
 #include "data/util/GameUtil.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "data/config/Tables.h"
 #include "data/rules/PlayerManage.h"
 #include "data/rules/ServerHelp.h"
 #include "engine/core/Log.h"
+#include "engine/core/Run.h"
 #include "framework/core/Singleton.h"
 #include "framework/storage/LocalStorage.h"
 
@@ -16,6 +18,7 @@ namespace {
 // What this run has written to keys whose stored values could not be read.
 struct StandIns : Singleton<StandIns> {
     std::unordered_map<std::string, StoredValue> values;
+    std::unordered_set<std::string> outOfRange;
 };
 
 StoredValue* FindStandIn(const std::string& key) {
@@ -44,7 +47,13 @@ void GameUtil::SetUserLocalStorageItem(const std::string& keyName, const StoredV
 StoredValue GameUtil::Read(const std::string& keyName) {
     if (const StoredValue* standIn = FindStandIn(keyName)) return *standIn;
     try {
-        return ObjectUtils::ByteArrayToObject(LocalStorage::GetItem(keyName).value_or(Bytes()));
+        const std::optional<Bytes> blob = LocalStorage::GetItem(keyName);
+        // A record is never written without a value, so an empty one is damage and not absence.
+        if (blob && blob->empty()) {
+            SetAside(keyName, "its record holds nothing");
+            return {};
+        }
+        return ObjectUtils::ByteArrayToObject(blob.value_or(Bytes()));
     } catch (const SerializationError& error) {
         SetAside(keyName, error.what());
         return {};
@@ -54,6 +63,14 @@ StoredValue GameUtil::Read(const std::string& keyName) {
 void GameUtil::SetAside(const std::string& keyName, std::string_view why) {
     engine::Log::Error("The saved value \"{}\" cannot be read, and is left as it is: {}", keyName, why);
     StandIns::Instance().values[keyName] = {};
+}
+
+void GameUtil::ReportOutOfRange(const std::string& keyName, const std::string& value, const std::string& min,
+                                const std::string& max, const std::string& used) {
+    if (!StandIns::Instance().outOfRange.insert(keyName).second) return;
+    engine::Log::Error(
+        "{}/cache/cache.db: the saved value \"{}\" is {}, not a number from {} to {}; {} is used",
+        engine::Paths::Data(), keyName, value, min, max, used);
 }
 
 std::string GameUtil::UserKey(const std::string& keyName) {

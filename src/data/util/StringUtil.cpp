@@ -2,13 +2,25 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Md5.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Strings.h"
+#include "engine/text/Fonts.h"
 
 namespace {
 
 constexpr std::u32string_view kWhiteSpace =
     U" \t\n\v\f\r\u0085\u00A0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009\u200A"
     U"\u2028\u2029\u202F\u205F\u3000";
+
+// Marks that reorder the text, spaces of no width, and controls: a name has no use for them.
+bool IsStray(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0xAD || c == 0x061C || c == 0x180E || c == 0x200B ||
+           c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) ||
+           c == 0xFEFF || (c >= 0xFFF0 && c <= 0xFFFF);
+}
+
+// Joiners and selectors, which only steer the characters around them.
+bool IsSteering(char32_t c) { return c == 0x200C || c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F); }
 
 // A separator may be any character, and so more than one byte.
 std::string_view LastCharacter(std::string_view text) {
@@ -79,4 +91,18 @@ std::string StringUtil::TrimWhiteSpace(std::string_view text) {
     const size_t first = wide.find_first_not_of(kWhiteSpace);
     if (first == wide.npos) return "";
     return engine::ToUtf8(wide.substr(first, wide.find_last_not_of(kWhiteSpace) + 1 - first));
+}
+
+std::string StringUtil::DrawableName(std::string_view name) {
+    auto& fonts = engine::Registry::Get<engine::Fonts>();
+    std::u32string kept;
+    for (const char32_t c : engine::ToUtf32(TrimWhiteSpace(name))) {
+        if (!IsStray(c) && fonts.HasGlyph(c)) kept += c;
+    }
+    const auto visible = [](char32_t c) { return !IsSteering(c) && kWhiteSpace.find(c) == kWhiteSpace.npos; };
+    // Nothing before the first character to steer, and nothing after the last for a joiner to join.
+    const auto first = std::ranges::find_if(kept, visible);
+    if (first == kept.end()) return "";
+    while (kept.back() == 0x200C || kept.back() == 0x200D) kept.pop_back();
+    return TrimWhiteSpace(engine::ToUtf8(std::u32string_view(first, kept.end())));
 }

@@ -27,4 +27,8 @@ public:
 
     // Without the white space at either end, the ideographic and no-break spaces included.
     static std::string TrimWhiteSpace(std::string_view text);
+
+    // A player's name as it can be shown: trimmed, without the characters that the fonts cannot draw, and
+    // without those that only reorder or space the text. Empty when nothing that can be seen is left.
+    static std::string DrawableName(std::string_view name);
 };

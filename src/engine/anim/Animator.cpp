@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 
+#include "engine/anim/Decorations.h"
 #include "engine/assets/Binder.h"
 #include "engine/assets/Element.h"
 #include "engine/core/Clock.h"
@@ -39,7 +40,11 @@ void Animator::UpdateAll() {
     auto& all = Registry::Get<Animators>().all;
     std::erase(all, nullptr);
     for (size_t i = 0, count = all.size(); i < count; ++i) {
-        if (all[i]->current >= 0) Log::Guard([&] { all[i]->Advance(Clock::DeltaTime()); });
+        Animator& animator = *all[i];
+        if (animator.current < 0) continue;
+        const float seconds =
+            animator.clips[animator.current].loop ? Decorations::DeltaTime() : Clock::DeltaTime();
+        if (seconds > 0 || animator.time == 0) Log::Guard([&] { animator.Advance(seconds); });
     }
 }
 

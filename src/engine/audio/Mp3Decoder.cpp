@@ -45,6 +45,12 @@ float Mp3Decoder::Seconds() const {
     return static_cast<float>(mpg123_length(handle.get())) / static_cast<float>(sampleRate);
 }
 
+bool Mp3Decoder::Scan() {
+    const off_t promised = mpg123_framelength(handle.get());
+    if (mpg123_scan(handle.get()) != MPG123_OK) return false;
+    return mpg123_framelength(handle.get()) >= promised;
+}
+
 void Mp3Decoder::Seek(float seconds) {
     mpg123_seek(handle.get(), static_cast<off_t>(seconds * static_cast<float>(sampleRate)), SEEK_SET);
 }

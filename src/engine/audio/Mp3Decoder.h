@@ -20,7 +20,11 @@ public:
     Mp3Decoder& operator=(const Mp3Decoder&) = delete;
 
     int SampleRate() const { return sampleRate; }
+    // As the file's header gives it, until Scan has counted the frames.
     float Seconds() const;
+    // Counts the frames that are there, and gives false when they are fewer than the header promises, as in
+    // a file that was cut short. Reads the whole file, and leaves the decoder at its start.
+    bool Scan();
     void Seek(float seconds);
     // Returns how many samples were written: fewer than asked for only at the end.
     size_t Read(std::span<int16_t> samples);

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "engine/core/Strings.h"
+
 namespace engine::Log {
 namespace {
 
@@ -23,7 +25,10 @@ void Write(Level level, std::string_view text) {
         return;
     }
     ++written[static_cast<size_t>(level)];
-    if (level >= threshold) std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+    if (level < threshold) return;
+    // Lines carry outside text, as a service's reply or a file's name, that must not drive the terminal.
+    const std::string shown = Printable(text, true);
+    std::fprintf(stderr, "%s\n", shown.c_str());
 }
 
 void SetThreshold(Level level) { threshold = level; }

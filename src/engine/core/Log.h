@@ -8,7 +8,8 @@
 #include <string_view>
 #include <vector>
 
-// The console. Lines go to standard error as they are, with no prefix or time stamp.
+// The console. Lines go to standard error with no prefix or time stamp, and with whatever could steer a
+// terminal escaped.
 namespace engine::Log {
 
 enum class Level { Info, Warning, Error, Unhandled };

@@ -7,6 +7,13 @@
 #include "engine/core/Registry.h"
 
 namespace engine {
+namespace {
+
+struct ExitStatus {
+    int code = 0;
+};
+
+}  // namespace
 
 Run::Run(RunOptions options) {
     if (options.contentFolder.empty()) options.contentFolder = Paths::BuiltContent();
@@ -27,6 +34,10 @@ void Run::Step(float seconds) {
 }
 
 const RunOptions& Run::Options() { return Registry::Get<RunOptions>(); }
+
+void Run::SetExitCode(int code) { Registry::Get<ExitStatus>().code = code; }
+
+int Run::ExitCode() { return Registry::Get<ExitStatus>().code; }
 
 std::string Paths::BuiltContent() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";

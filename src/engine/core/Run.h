@@ -23,6 +23,8 @@ struct RunOptions {
     // Where a clock that moves only with the frames starts; none for the device's own clock.
     std::optional<int64_t> virtualClockMs = 1'778'160'600'000;  // 2026-05-07 13:30 UTC
     std::optional<uint32_t> seed = 1;
+    // Whether a headless run acts as a device that has a web browser.
+    bool browser = true;
 };
 
 // One run of the program, from start to quit. Only one exists at a time.
@@ -38,6 +40,11 @@ public:
 
     static const RunOptions& Options();
     static bool IsHeadless() { return Options().headless; }
+
+    // What the program ends with once the player closes it: 0, unless the run met something that it could
+    // not get past and could only show.
+    static void SetExitCode(int code);
+    static int ExitCode();
 };
 
 namespace Paths {

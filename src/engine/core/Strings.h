@@ -25,6 +25,16 @@ std::u32string ToUtf32(std::string_view text);
 std::string ToUtf8(std::u32string_view text);
 int Utf16Length(std::string_view text);
 
+// Whether `next`, put after `before`, belongs to the last character that the eye sees there, as a combining
+// mark, a variation selector, a skin tone and the rest of an emoji sequence or of a flag do.
+bool ContinuesCharacter(std::u32string_view before, char32_t next);
+// How many characters the eye sees in the text.
+int VisibleLength(std::u32string_view text);
+
+// The text with whatever could steer a terminal written out as escapes, such as \x1b: control characters,
+// those that reorder the line, and bytes that are not UTF-8. Tabs stay, and so do line breaks when kept.
+std::string Printable(std::string_view text, bool keepLineBreaks = false);
+
 // The text in a form that a Text widget shows exactly as it is, whatever tags it seems to hold.
 std::string EscapeMarkup(std::string_view text);
 

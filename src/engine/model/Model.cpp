@@ -1,6 +1,6 @@
 #include "engine/model/Model.h"
 
-#include "engine/core/Clock.h"
+#include "engine/anim/Decorations.h"
 #include "engine/core/Json.h"
 #include "engine/model/MotionPlayer.h"
 #include "engine/render/Painter.h"
@@ -62,8 +62,10 @@ float Model::ValueOf(std::string_view parameter) const {
 }
 
 void Model::Update() {
-    idleTime += Clock::DeltaTime();
-    InvalidateMesh();
+    // The idle motion goes at the pace of decorations, and a motion played once at the frame's.
+    idleTime += Decorations::DeltaTime();
+    const auto* player = GetNode()->FindComponent<MotionPlayer>();
+    if (Decorations::DeltaTime() > 0 || (player && player->Moving())) InvalidateMesh();
 }
 
 void Model::BuildMesh(Mesh& mesh, const Rect&) {

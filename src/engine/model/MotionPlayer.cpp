@@ -1,5 +1,6 @@
 #include "engine/model/MotionPlayer.h"
 
+#include "engine/anim/Decorations.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/model/Rig.h"
@@ -13,7 +14,16 @@ void MotionPlayer::Play(const std::string& name, WrapMode mode) {
     time = 0;
 }
 
-void MotionPlayer::Update() { time += Clock::DeltaTime(); }
+void MotionPlayer::Update() {
+    time += wrapMode == WrapMode::Loop ? Decorations::DeltaTime() : Clock::DeltaTime();
+}
+
+bool MotionPlayer::Moving() const {
+    if (current.empty()) return false;
+    if (wrapMode == WrapMode::Loop) return time == 0 || Decorations::DeltaTime() > 0;
+    // One frame past the end, which puts the last pose.
+    return time <= clips.at(current).duration;
+}
 
 void MotionPlayer::Apply(const Rig& rig, std::span<float> values) const {
     const auto playing = clips.find(current);

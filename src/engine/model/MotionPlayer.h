@@ -26,6 +26,8 @@ public:
     void Play(const std::string& name, WrapMode mode);
     // Empty until a clip has been played.
     const std::string& CurrentClip() const { return current; }
+    // Whether the pose that it gives may have changed since the last frame.
+    bool Moving() const;
 
     // Overwrites the values of those of the rig's parameters that the clip has a curve for.
     void Apply(const Rig& rig, std::span<float> values) const;

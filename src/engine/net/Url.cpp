@@ -67,4 +67,8 @@ std::string ToPath(std::string_view address) {
     return Unescape(address.substr(0, address.find_first_of("?#")));
 }
 
+std::string Readable(std::string_view address) {
+    return IsWeb(address) ? Unescape(address) : ToPath(address);
+}
+
 }  // namespace engine::Url

@@ -14,5 +14,7 @@ std::string EscapeIllegal(std::string_view address);
 std::string FromPath(const std::string& path);
 // The file that a "file://" address names, without its query. Any other text is taken as a path already.
 std::string ToPath(std::string_view address);
+// As a person would read it: a file's path, or a page's address with its escapes undone.
+std::string Readable(std::string_view address);
 
 }  // namespace engine::Url

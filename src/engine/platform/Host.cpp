@@ -5,12 +5,16 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <thread>
 
+#include "engine/anim/Decorations.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Run.h"
@@ -25,10 +29,16 @@ namespace fs = std::filesystem;
 
 // After a stall the game goes on from where it was, rather than leaping ahead.
 constexpr float kLongestFrame = 0.25f;
+// While nothing but decorations moves, frames this often are enough, as a touch or a key wakes the loop at
+// once: a timer that starts a motion then starts it a little late, and the motion goes on at the full rate.
+constexpr int kFramesAtRest = 20;
+// Once decorations have slowed down, the picture keeps this long to them alone before the loop slows down
+// too.
+constexpr std::chrono::milliseconds kStillBeforeRest{500};
 
 }  // namespace
 
-void RunInWindow(HostOptions options, const Action& start) {
+int RunInWindow(HostOptions options, const Action& start) {
     // SDL turns this into an orderly quit, but only if it was not inherited as ignored.
     std::signal(SIGINT, SIG_DFL);
     // The sound library would also print its own error when there is no sound device; the game's line says
@@ -51,25 +61,51 @@ void RunInWindow(HostOptions options, const Action& start) {
     // A display with more pixels than points is drawn on in pixels.
     Registry::Get<RunOptions>().screenSize = window.PixelSize();
 
+    const std::unique_ptr<FILE, decltype(&std::fclose)> frameLog(
+        options.frameLog.empty() ? nullptr : std::fopen(options.frameLog.c_str(), "w"), std::fclose);
+    if (!options.frameLog.empty() && !frameLog)
+        Fail("{} cannot be written: {}", options.frameLog, std::strerror(errno));
+
     using Steady = std::chrono::steady_clock;
     bool shown = false;
-    for (Steady::time_point last = Steady::now(), due = last; window.Poll();) {
+    Steady::time_point stirred = Steady::now();
+    for (Steady::time_point last = stirred, due = last; window.Poll();) {
         const Steady::time_point now = Steady::now();
         run->Step(std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame));
         last = now;
+        bool drawn = false;
         Log::Guard([&] {
+            const std::clock_t before = std::clock();
+            drawn = window.Draw();
+            if (drawn && !Decorations::Lively() && Decorations::DeltaTime() > 0) {
+                Decorations::StepCost(static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC);
+            }
             // Said once, so that the time to the first picture can be measured from outside.
-            if (window.Draw() && !shown && window.ShowsSomething()) {
+            if (drawn && !shown && window.ShowsSomething()) {
                 shown = true;
                 Log::Info("the first picture is shown");
             }
         });
+        if (frameLog) {
+            const std::chrono::duration<double, std::milli> began = now.time_since_epoch();
+            fmt::print(frameLog.get(), "{:.3f} {:d}\n", began.count(), drawn);
+            std::fflush(frameLog.get());
+        }
 
-        due = std::max(due + Steady::duration(std::chrono::seconds(1)) / Screen::TargetFrameRate(),
-                       Steady::now());
-        std::this_thread::sleep_until(due);
+        // A change in a frame in which decorations did not move was something else.
+        if (Decorations::Lively() || (drawn && Decorations::DeltaTime() == 0)) stirred = now;
+        if (Steady::now() - stirred > kStillBeforeRest) {
+            due = Steady::now() + Steady::duration(std::chrono::seconds(1)) / kFramesAtRest;
+            window.WaitForInput(std::chrono::duration<double>(due - Steady::now()).count());
+        } else {
+            due = std::max(due + Steady::duration(std::chrono::seconds(1)) / Screen::TargetFrameRate(),
+                           Steady::now());
+            std::this_thread::sleep_until(due);
+        }
     }
+    const int exitCode = Run::ExitCode();
     run.reset();
+    return exitCode;
 }
 
 FolderClaim::FolderClaim(std::string& dataFolder, std::string& contentFolder) {

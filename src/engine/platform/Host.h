@@ -14,11 +14,14 @@ struct HostOptions {
     std::string contentFolder;
     Vec2 canvas;
     std::optional<Vec2> size;
+    // If not empty, each frame writes a line to this file: when it began, in milliseconds of the monotonic
+    // clock, and 1 if it drew or 0 if the picture stayed as it was. It lets frame times be seen from outside.
+    std::string frameLog;
 };
 
-// Opens the window, calls `start`, and runs frames until the player quits. Throws, with one plain sentence,
-// when it cannot begin.
-void RunInWindow(HostOptions options, const Action& start);
+// Opens the window, calls `start`, and runs frames until the player quits, then gives the run's exit code.
+// Throws, with one plain sentence, when it cannot begin.
+int RunInWindow(HostOptions options, const Action& start);
 
 // Checks both folders, making the data folder if need be, and keeps other copies of the program out of it for
 // as long as it lives. It leaves the paths absolute.

@@ -134,6 +134,10 @@ bool Window::Poll() {
     return true;
 }
 
+void Window::WaitForInput(double seconds) {
+    SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(seconds * 1000)));
+}
+
 void Window::Translate(const SDL_Event& event) {
     const auto postMouse = [this](Kind kind, int x, int y) {
         const Vec2 size = SizeInPoints(window.get());
@@ -209,9 +213,14 @@ bool Window::Draw() {
     if (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) return false;
     const Rect viewport = Viewport();
     Painter::PaintScene(next, viewport.Size());
-    if (!std::exchange(damaged, false) && next == shown) return false;
+    const bool whole = std::exchange(damaged, false);
+    if (!whole && next == shown) return false;
+    // A decoration that moves changes a small part of the picture, and only that part is drawn again.
+    const std::optional<std::vector<Rect>> changed =
+        whole ? std::nullopt : ChangedAreas(shown, next, viewport.Size());
     std::swap(next, shown);
-    renderer->Draw(shown, viewport);
+    if (changed && changed->empty()) return false;
+    changed ? renderer->Redraw(shown, viewport, *changed) : renderer->Draw(shown, viewport);
     renderer->Present();
     return true;
 }
@@ -221,6 +230,8 @@ bool Window::ShowsSomething() const {
 }
 
 Pixels Window::Capture() {
+    // What is drawn here is not what the next frame changes.
+    damaged = true;
     Painter::PaintScene(next, Viewport().Size());
     renderer->Draw(next, Viewport());
     return renderer->ReadPixels();

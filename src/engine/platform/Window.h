@@ -37,6 +37,8 @@ public:
     Vec2 PixelSize() const;
     // Passes on what has happened. False once the player, or a signal, has asked to quit.
     bool Poll();
+    // Returns as soon as something happens, or after that long.
+    void WaitForInput(double seconds);
     // Shows the scene. False when there was no need, as it looks exactly as it did.
     bool Draw();
     // Whether the picture on the display has anything in it.

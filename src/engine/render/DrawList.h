@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/assets/Asset.h"
 #include "engine/render/Mesh.h"
 
@@ -30,5 +32,11 @@ struct Pass {
 
 // A frame, ready for a renderer: render textures first, then the display. Equal lists give equal pictures.
 using DrawList = std::vector<Pass>;
+
+// Where the display's picture of one list differs from that of another, in a few rectangles of whole pixels
+// within the size; none when it is no less work to draw the whole again, as when a render texture shows
+// something else or the changes cover much of the display. The glyph atlas only ever gains glyphs where there
+// were none, so a quad that is as it was shows what it did.
+std::optional<std::vector<Rect>> ChangedAreas(const DrawList& before, const DrawList& after, Vec2 size);
 
 }  // namespace engine

@@ -49,10 +49,28 @@ void LetGo(Pixels pixels) {
     if (pixels.bytes.size() >= kOwnPagesFromBytes) Jobs::Post([bytes = std::move(pixels.bytes)] {}, [] {});
 }
 
+// Whether the window's buffer still holds the picture that was presented last when the next one is drawn, as
+// it does when the driver copies the picture out rather than handing over another buffer. A change can then
+// be drawn onto it; otherwise the display's picture is kept in a texture and copied into the window each
+// time, which costs as much again as a small change.
+bool KeepsItsBuffer(SDL_Renderer* renderer) {
+    // With buffers that take turns, the last but one would be read back.
+    for (const Uint8 shade : {1, 2}) {
+        SDL_SetRenderDrawColor(renderer, kSurround.r, kSurround.g, shade, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+    }
+    const SDL_Rect corner{0, 0, 1, 1};
+    uint8_t pixel[4] = {};
+    if (SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, pixel, 4) != 0) return false;
+    return pixel[0] == kSurround.r && pixel[1] == kSurround.g && pixel[2] == 2;
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Window* window) : renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) {
     if (!renderer) Fail("cannot draw: {}", SDL_GetError());
+    keepsBuffer = KeepsItsBuffer(renderer);
     // Pictures are large and short-lived. Left to itself, the allocator learns to put such blocks on its
     // heap, where the holes they leave are never given back to the system.
     mallopt(M_MMAP_THRESHOLD, kOwnPagesFromBytes);
@@ -71,20 +89,46 @@ Vec2 Renderer::OutputSize() const {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
-void Renderer::Draw(const DrawList& list, const Rect& viewport) {
+void Renderer::Draw(const DrawList& list, const Rect& viewport) { DrawPasses(list, viewport, std::nullopt); }
+
+void Renderer::Redraw(const DrawList& list, const Rect& viewport, std::span<const Rect> areas) {
+    DrawPasses(list, viewport, areas);
+}
+
+void Renderer::DrawPasses(const DrawList& list, const Rect& viewport,
+                          std::optional<std::span<const Rect>> areas) {
     ++drawCount;
     DecodeNewPictures(list);
+    const SDL_Rect area = WholePixels(viewport);
     for (const Pass& pass : list) {
-        SDL_SetRenderTarget(renderer, pass.target ? Handle(pass.target, false, 0) : nullptr);
-        const SDL_Color backdrop = pass.target ? SDL_Color{} : kSurround;
-        SDL_SetRenderDrawColor(renderer, backdrop.r, backdrop.g, backdrop.b, backdrop.a);
-        SDL_RenderClear(renderer);
-        const SDL_Rect area = WholePixels(viewport);
-        SDL_RenderSetViewport(renderer, pass.target ? nullptr : &area);
-        DrawPass(pass);
+        if (pass.target) {
+            SDL_SetRenderTarget(renderer, Handle(pass.target, false, 0));
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+            SDL_RenderClear(renderer);
+            DrawPass(pass, {});
+            continue;
+        }
+        const bool onLast = KeepsLastPicture(viewport) && areas;
+        SDL_SetRenderTarget(renderer, picture.get());
+        SDL_SetRenderDrawColor(renderer, kSurround.r, kSurround.g, kSurround.b, kSurround.a);
+        if (!onLast) SDL_RenderClear(renderer);
+        SDL_RenderSetViewport(renderer, picture ? nullptr : &area);
+        std::vector<SDL_Rect> within;
+        for (const Rect& changed : onLast ? *areas : std::span<const Rect>()) {
+            within.push_back(WholePixels(changed));
+            SDL_RenderSetClipRect(renderer, &within.back());
+            SDL_RenderFillRect(renderer, &within.back());
+        }
+        if (!onLast || !within.empty()) DrawPass(pass, within);
     }
+    SDL_SetRenderTarget(renderer, nullptr);
     // While a viewport is set, SDL reports touches relative to it rather than to the window.
     SDL_RenderSetViewport(renderer, nullptr);
+    if (picture) {
+        SDL_SetRenderDrawColor(renderer, kSurround.r, kSurround.g, kSurround.b, kSurround.a);
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, picture.get(), nullptr, &area);
+    }
     Evict();
 }
 
@@ -120,6 +164,21 @@ void Renderer::SendRows(int rows) {
     sending = nullptr;
 }
 
+bool Renderer::KeepsLastPicture(const Rect& viewport) {
+    const bool same = drawnViewport == viewport;
+    drawnViewport = viewport;
+    if (keepsBuffer || (same && picture)) return same;
+    const SDL_Rect area = WholePixels(viewport);
+    picture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                    std::max(area.w, 1), std::max(area.h, 1)),
+                  SDL_DestroyTexture);
+    if (!picture) Fail("cannot draw: {}", SDL_GetError());
+    // Shown pixel for pixel, and as it is: the surround beneath is already in it.
+    SDL_SetTextureBlendMode(picture.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(picture.get(), SDL_ScaleModeNearest);
+    return false;
+}
+
 // A screen that opens brings several pictures at once. One after another, their decoding would hold up the
 // frame for a long time, so the pictures that are shown for the first time are decoded side by side.
 void Renderer::DecodeNewPictures(const DrawList& list) {
@@ -137,7 +196,8 @@ void Renderer::DecodeNewPictures(const DrawList& list) {
         Jobs::SideBySide(waiting.size(), [&](size_t index) { waiting[index]->Prepare(); });
 }
 
-void Renderer::DrawPass(const Pass& pass) {
+// Within the areas only, if there are any.
+void Renderer::DrawPass(const Pass& pass, std::span<const SDL_Rect> areas) {
     vertices = pass.vertices;
     if (premultiplied) {
         for (Vertex& vertex : vertices) {
@@ -152,14 +212,29 @@ void Renderer::DrawPass(const Pass& pass) {
     const Vertex* next = vertices.data();
     for (const Batch& batch : pass.batches) {
         SDL_Texture* handle = batch.texture ? Handle(batch.texture, batch.gray, batch.shrink) : nullptr;
-        const SDL_Rect clip = WholePixels(batch.clip);
         const int count = static_cast<int>(batch.vertexCount);
-        SDL_RenderSetClipRect(renderer, &clip);
-        if (!SDL_RectEmpty(&clip)) {
+        const auto draw = [&](SDL_Rect clip, const SDL_Rect* within) {
+            if (within && !SDL_IntersectRect(&clip, within, &clip)) return;
+            if (SDL_RectEmpty(&clip)) return;
+            SDL_RenderSetClipRect(renderer, &clip);
             SDL_RenderGeometryRaw(renderer, handle, &next->position.x, sizeof(Vertex),
                                   reinterpret_cast<const SDL_Color*>(&next->color), sizeof(Vertex),
                                   &next->uv.x, sizeof(Vertex), count, indices.data(), count / 4 * 6,
                                   sizeof(int));
+        };
+        if (areas.empty()) {
+            draw(WholePixels(batch.clip), nullptr);
+        } else if (count > 0) {
+            // Only within the areas that the batch reaches.
+            Rect around{next->position, next->position};
+            for (const Vertex* vertex = next; vertex != next + count; ++vertex)
+                around.Include(vertex->position);
+            const SDL_Rect reach = WholePixels({{std::floor(around.min.x) - 1, std::floor(around.min.y) - 1},
+                                                {std::ceil(around.max.x) + 1, std::ceil(around.max.y) + 1}});
+            SDL_Rect clip = WholePixels(batch.clip);
+            if (SDL_IntersectRect(&clip, &reach, &clip)) {
+                for (const SDL_Rect& within : areas) draw(clip, &within);
+            }
         }
         next += count;
     }
@@ -235,6 +310,8 @@ void Renderer::Forget(std::map<UploadKey, Upload>::iterator upload) {
 
 void Renderer::DropTextures() {
     while (!uploads.empty()) Forget(uploads.begin());
+    picture.reset();
+    drawnViewport.reset();
 }
 
 void Renderer::Evict() {

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <tuple>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
@@ -24,6 +28,8 @@ public:
     Vec2 OutputSize() const;
     // The display's pass goes into the viewport, which is in pixels from the window's top left.
     void Draw(const DrawList& list, const Rect& viewport);
+    // Draws the display's pass again only within these areas of it, over the picture that was drawn last.
+    void Redraw(const DrawList& list, const Rect& viewport, std::span<const Rect> areas);
     void Present();
     // Puts some of the pictures decoded ahead on the graphics card. It is done every frame, drawn or not.
     void SendDecodedAhead();
@@ -42,7 +48,10 @@ private:
 
     void SendRows(int rows);
     void DecodeNewPictures(const DrawList& list);
-    void DrawPass(const Pass& pass);
+    void DrawPasses(const DrawList& list, const Rect& viewport, std::optional<std::span<const Rect>> areas);
+    // Whether the display's last picture, in that area, is there to draw on.
+    bool KeepsLastPicture(const Rect& viewport);
+    void DrawPass(const Pass& pass, std::span<const SDL_Rect> areas);
     SDL_Texture* Handle(const TexturePtr& texture, bool gray, int shrink);
     Upload Create(const TexturePtr& texture, int width, int height) const;
     void Send(const Upload& upload, Pixels pixels, int top, bool gray) const;
@@ -54,6 +63,10 @@ private:
     // Colours multiplied by their opacity blend without dark fringes; only the software renderer cannot.
     bool premultiplied;
     std::map<UploadKey, Upload> uploads;
+    // The window's own buffer keeps the display's picture from one frame to the next; if not, this does.
+    bool keepsBuffer = false;
+    std::shared_ptr<SDL_Texture> picture;
+    std::optional<Rect> drawnViewport;
     uint64_t drawCount = 0;
     // The picture decoded ahead that is being put on the card, and how many of its rows are there.
     TexturePtr sending;

@@ -1,7 +1,9 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/Decorations.h"
 #include "engine/anim/Tween.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Run.h"
 #include "engine/ui/Input.h"
@@ -14,7 +16,8 @@ Scene::Scene() : root(std::make_unique<Node>()) {}
 Node* Scene::Root() { return Registry::Get<Scene>().root.get(); }
 
 void Scene::Update() {
-    Registry::Get<Input>().Dispatch();
+    const bool touched = Registry::Get<Input>().Dispatch();
+    Registry::Get<Decorations>().Advance(Clock::DeltaTime(), touched);
     UpdateComponents();
     tasks.Resume(false);
     Tween::UpdateAll();

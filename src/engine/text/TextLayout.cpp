@@ -83,6 +83,14 @@ void TextLayout::BreakLines(const TextStyle& style, float width) {
     [[maybe_unused]] static const bool ready = (init_linebreak(), true);
     std::vector<utf32_t> codes(characters.size());
     std::ranges::transform(characters, codes.begin(), &Character::code);
+    // The line breaker aborts on regional indicators, which it does not know: a flag, a pair of them, goes
+    // to it as an ideograph with a combining mark, which is how it breaks.
+    const auto isRegional = [](utf32_t c) { return c >= 0x1F1E6 && c <= 0x1F1FF; };
+    for (size_t i = 0; i < codes.size(); ++i) {
+        if (!isRegional(codes[i])) continue;
+        codes[i] = U'\u4E00';
+        if (i + 1 < codes.size() && isRegional(codes[i + 1])) codes[++i] = U'\u0301';
+    }
     std::string breaks(codes.size(), LINEBREAK_NOBREAK);
     if (width > 0 && !codes.empty()) set_linebreaks_utf32(codes.data(), codes.size(), "zh", breaks.data());
 

@@ -88,7 +88,8 @@ void Input::Focus(InputField* field) {
     if (before && before != field) Log::Guard([before] { before->EndEdit(); });
 }
 
-void Input::Dispatch() {
+bool Input::Dispatch() {
+    const bool touched = !queue.empty();
     pressed = released = false;
     wheel = 0;
     std::erase_if(touches, [](const Touch& touch) { return touch.phase == Touch::Phase::Ended; });
@@ -101,6 +102,7 @@ void Input::Dispatch() {
         queue.pop_front();
         Log::Guard([&] { Handle(event); });
     }
+    return touched;
 }
 
 void Input::Handle(const InputEvent& event) {

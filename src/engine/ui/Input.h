@@ -60,7 +60,8 @@ public:
 private:
     friend class Scene;
 
-    void Dispatch();
+    // Whether anything came in.
+    bool Dispatch();
     void Handle(const InputEvent& event);
     void TrackTouch(const InputEvent& event);
     void Press();

@@ -82,7 +82,9 @@ void InputField::Press(Key key) {
 
 void InputField::Insert(std::u32string_view typed) {
     for (const char32_t c : typed) {
-        if (limit > 0 && std::ssize(value) >= limit) return;
+        // A full field still takes what completes its last character, such as the rest of an emoji.
+        const std::u32string_view before = std::u32string_view(value).substr(0, caret);
+        if (limit > 0 && VisibleLength(value) >= limit && !ContinuesCharacter(before, c)) return;
         const bool allowed = digitsOnly ? c >= U'0' && c <= U'9' : c >= U' ' && c != 0x7F;
         if (allowed) value.insert(caret++, 1, c);
     }

@@ -45,7 +45,7 @@ private:
     // What the input method has put together so far.
     std::u32string composition;
     size_t caret = 0;
-    // In characters; 0 for none.
+    // In characters as the eye counts them; 0 for none.
     int limit = 0;
     bool digitsOnly = false;
     double lastEditTime = 0;

@@ -1,5 +1,6 @@
 #include "engine/ui/Particles.h"
 
+#include "engine/anim/Decorations.h"
 #include "engine/assets/Binder.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Styles.h"
@@ -73,7 +74,9 @@ void Particles::Restart() {
 
 void Particles::Update() {
     if (!loop && age > life.y) return;
-    age += Clock::DeltaTime();
+    const float seconds = loop ? Decorations::DeltaTime() : Clock::DeltaTime();
+    if (seconds == 0) return;
+    age += seconds;
     InvalidateMesh();
 }
 

@@ -10,7 +10,7 @@ struct LocalStorageInner : Singleton<LocalStorageInner> {
     SqlLite::SqlLiteCache sqlLiteCache{std::nullopt, "cache.db"};
 };
 
-SqlLite::ICache& Cache() { return LocalStorageInner::Instance().sqlLiteCache; }
+SqlLite::SqlLiteCache& Cache() { return LocalStorageInner::Instance().sqlLiteCache; }
 
 }  // namespace
 
@@ -27,5 +27,14 @@ std::optional<Bytes> LocalStorage::GetItem(const std::string& keyName) {
     if (!item) return std::nullopt;
     return std::move(item->Data);
 }
+
+bool LocalStorage::TablesMadeAnew() { return Cache().TablesMadeAnew(); }
+
+bool LocalStorage::AnyKeyEndingWith(const std::string& suffix) { return Cache().AnyRecordEndingWith(suffix); }
+void LocalStorage::Begin() { Cache().Execute("BEGIN"); }
+
+void LocalStorage::Commit() { Cache().Execute("COMMIT"); }
+
+void LocalStorage::Rollback() { Cache().Execute("ROLLBACK"); }
 
 }  // namespace Kestrel

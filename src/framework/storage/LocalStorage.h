@@ -15,6 +15,15 @@ public:
     // Replaces a key's blob. False when nothing was stored, as for a key that has none.
     static bool Update(const std::string& keyName, const Bytes& byteData);
     static std::optional<Bytes> GetItem(const std::string& keyName);
+    // The file was there without its tables, which were then made empty.
+    static bool TablesMadeAnew();
+    // True when some key that ends so has a blob.
+    static bool AnyKeyEndingWith(const std::string& suffix);
+
+    // Holds the writes from Begin on until Commit, or takes them back, all together.
+    static void Begin();
+    static void Commit();
+    static void Rollback();
 };
 
 }  // namespace Kestrel

@@ -12,8 +12,8 @@ SQLite::Database SqlConnection::Open(const std::string& path) {
     }
 }
 
-SQLite::Exception SqlConnection::InFile(const std::string& path, const SQLite::Exception& error) {
-    return SQLite::Exception(path + ": " + error.what(), error.getErrorCode());
+SqlFileError SqlConnection::InFile(const std::string& path, const SQLite::Exception& error) {
+    return SqlFileError(path, error.what(), error.getErrorCode());
 }
 
 }  // namespace Kestrel

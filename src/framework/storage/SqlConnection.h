@@ -7,6 +7,13 @@
 
 namespace Kestrel {
 
+// A failure of an SQLite file, or a file that holds what it cannot: it names the file.
+struct SqlFileError : SQLite::Exception {
+    SqlFileError(std::string file, const std::string& what, int code)
+        : SQLite::Exception(file + ": " + what, code), path(std::move(file)) {}
+    std::string path;
+};
+
 // A connection to an SQLite file, created when missing. It prepares each statement once, and every failure
 // that it raises names the file.
 class SqlConnection {
@@ -14,6 +21,7 @@ public:
     explicit SqlConnection(std::string path);
 
     SQLite::Database& Database() { return database; }
+    const std::string& Path() const { return path; }
 
     // Hands the prepared statement to `use`, and resets it afterwards so that it holds no lock on the file.
     template <class Use>
@@ -58,7 +66,7 @@ private:
     }
 
     static SQLite::Database Open(const std::string& path);
-    static SQLite::Exception InFile(const std::string& path, const SQLite::Exception& error);
+    static SqlFileError InFile(const std::string& path, const SQLite::Exception& error);
 
     std::string path;
     SQLite::Database database;

@@ -45,15 +45,17 @@ constexpr const char* kSettings[] = {"PRAGMA synchronous=OFF", "PRAGMA count_cha
 constexpr int kDeleteRetries = 5;
 constexpr std::chrono::milliseconds kDeletePause{100};
 
-void CreateIfAbsent(SqlConnection& connection, const Table& table) {
+// True when the table had to be made.
+bool CreateIfAbsent(SqlConnection& connection, const Table& table) {
     bool exists = false;
     connection.ForEachRow(fmt::format("PRAGMA table_info({})", table.name), [&](auto&) { exists = true; });
-    if (exists) return;
+    if (exists) return false;
     // Together or not at all: without its unique index, a replace would add a second record.
     SQLite::Transaction transaction(connection.Database());
     connection.Execute(table.create);
     connection.Execute(table.index);
     transaction.commit();
+    return true;
 }
 
 std::int32_t LocalWallClockSeconds() {
@@ -83,9 +85,20 @@ void SqlLiteCache::Init() {
     const std::string folder = engine::Paths::Data() + "/cache";
     std::filesystem::create_directories(folder);
     _dbPath = folder + "/" + _dbName;
+    const bool isNewFile = !std::filesystem::exists(_dbPath);
     _sqlite = std::make_unique<SqlConnection>(_dbPath);
 
-    for (const Table& table : kTables) CreateIfAbsent(*_sqlite, table);
+    bool made = false;
+    try {
+        for (const Table& table : kTables) made = CreateIfAbsent(*_sqlite, table) || made;
+    } catch (const SqlFileError&) {
+        throw;
+    } catch (const SQLite::Exception& error) {
+        // The transaction's own failure, such as a full disk, names no file.
+        throw SqlFileError(_dbPath, error.what(), error.getErrorCode());
+    }
+    // A file that was there already has lost what the tables held, unless a first start was cut short.
+    _tablesMadeAnew = made && !isNewFile;
     for (const char* setting : kSettings) {
         try {
             _sqlite->Execute(setting);
@@ -161,6 +174,15 @@ std::int64_t SqlLiteCache::RecordCount() {
                             [&](auto& row) { count = row.getColumn(0).getInt64(); });
     return count;
 }
+
+bool SqlLiteCache::AnyRecordEndingWith(const std::string& suffix) {
+    bool found = false;
+    Connection().ForEachRow(
+        "SELECT 1 FROM recordindextabel JOIN RecordSets ON recordid = id WHERE substr(name, -?) = ? LIMIT 1",
+        [&](auto&) { found = true; }, static_cast<int>(suffix.size()), suffix);
+    return found;
+}
+void SqlLiteCache::Execute(const std::string& sql) { Connection().Execute(sql); }
 
 void SqlLiteCache::GetDebugMessage() {
     const auto logStatement = [](unsigned, void*, void*, void* sql) {

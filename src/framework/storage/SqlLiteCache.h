@@ -33,6 +33,12 @@ public:
     // True for a name that was ever stored, even if its record has since been pruned.
     bool RecordExistByKey(const std::string& key) { return GetRecordID(key).has_value(); }
     std::int64_t RecordCount();
+    // The file was there, but without its tables: what it held is lost.
+    bool TablesMadeAnew() const { return _tablesMadeAnew; }
+    // True when a record is stored under some name that ends so.
+    bool AnyRecordEndingWith(const std::string& suffix);
+    // Runs a statement of the store's own, such as the beginning or end of a transaction.
+    void Execute(const std::string& sql);
     // Logs every statement from now on.
     void GetDebugMessage();
 
@@ -50,6 +56,7 @@ private:
     std::string _dbName;
     std::string _dbPath;
     std::unique_ptr<SqlConnection> _sqlite;
+    bool _tablesMadeAnew = false;
 };
 
 }  // namespace Kestrel::SqlLite

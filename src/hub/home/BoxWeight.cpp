@@ -52,7 +52,7 @@ void BoxWeight::UpdateUI() {
     if (!Kestrel::ModuleMgr::HasModule<ModuleLogin>()) return;
     TxtNum->SetText(fmt::format("{}", Module<ModuleLogin>().GetWeightVal()));
     CentreNumberAndUnit();
-    UpdateRed(GameUtil::GetUserLocalStorageItem<int>(WeightManage::kNewAvatarKey) == 1);
+    UpdateRed(GameUtil::GetUserLocalStorageNumber(WeightManage::kNewAvatarKey, 0, 1) == 1);
     PlayAni();
 }
 

@@ -47,7 +47,5 @@ void UIAvataEdit::Select(int id) {
     UIUtil::SetNativeSize(imgAvatar);
 }
 
-void UIAvataEdit::OnBtnReplaceClick() {
-    Module<ModuleLogin>().ChangeWeightImgID(selectId);
-    UIUtil::ShowTips("换好啦！");
-}
+// The button stays until the next selection.
+void UIAvataEdit::OnBtnReplaceClick() { Module<ModuleLogin>().ChangeWeightImgID(selectId); }

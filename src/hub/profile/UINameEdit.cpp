@@ -45,7 +45,7 @@ void UINameEdit::ShowCards() {
 
 void UINameEdit::OnBtnSureClick() {
     const std::string name = inputField->GetText();
-    if (StringUtil::TrimWhiteSpace(name).empty()) return;
+    if (StringUtil::DrawableName(name).empty()) return;
     if (CardsHeld() <= 0) return UIMgr::Open<UIGetItemWay>(ItemId::ChangeName);
     Module<ModuleLogin>().ChangeName(name);
     OnBtnCloseClick();

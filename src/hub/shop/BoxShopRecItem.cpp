@@ -1,9 +1,6 @@
 #include "hub/shop/BoxShopRecItem.h"
 
-#include "data/rules/TimeManage.h"
 #include "hub/goods/GoodsItemUI.h"
-#include "shell/UIUtil.h"
-#include "shell/advert/ModuleAD.h"
 
 ENGINE_COMPONENT(BoxShopRecItem);
 
@@ -58,7 +55,7 @@ void BoxShopRecItem::SetData(const ShopItem& item) {
 
     const auto* rules = shop.GetCfgSetById(item.type);
     coolingTime = rules ? rules->CoolingTime : 0;
-    // Now rather than next frame, so that a second tap finds the cooldown running.
+    // Now rather than next frame, so that a cooldown shows at once.
     UpdateCooldown();
 }
 
@@ -68,9 +65,9 @@ std::string BoxShopRecItem::FormatTime(int seconds) {
 
 void BoxShopRecItem::UpdateCooldown() {
     if (!cfg) return;
-    const int64_t elapsedSeconds = (TimeManage::Instance()->GetfCurSerTime() - shopItem.buyTime) / 1000;
-    canBuy = elapsedSeconds >= coolingTime;
-    if (!canBuy) TxtCD->SetText(FormatTime(static_cast<int>(coolingTime - elapsedSeconds)));
+    const int64_t secondsLeft = ModuleShop::CooldownLeft(shopItem, coolingTime);
+    canBuy = secondsLeft <= 0;
+    if (!canBuy) TxtCD->SetText(FormatTime(static_cast<int>(secondsLeft)));
     TxtCD->GetNode()->SetActive(!canBuy);
     TxtWorld->SetActive(canBuy);
     ImgVideo->SetActive(canBuy && NeedsVideo());
@@ -78,11 +75,8 @@ void BoxShopRecItem::UpdateCooldown() {
 
 void BoxShopRecItem::OnBuy() {
     if (!cfg) return;
-    Module<ModuleShop>().ReportTap(cfg->ID);
-    if (shopItem.buyNumber >= cfg->BuyTimes) return UIUtil::ShowTips("今日购买次数达到上限");
-    if (!canBuy) return;
-
-    const auto take = [id = cfg->ID] { Module<ModuleShop>().Buy(id, 1); };
-    if (!NeedsVideo()) return take();
-    Module<ModuleAD>().ShowVideoRewardAd(take, cfg->ID);
+    ModuleShop& shop = Module<ModuleShop>();
+    shop.ReportTap(cfg->ID);
+    // The shop judges by its stock, which a purchase changes before this copy is redrawn.
+    shop.TakeGift(cfg->ID);
 }

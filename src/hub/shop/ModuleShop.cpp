@@ -2,6 +2,10 @@
 
 #include "data/config/Tables.h"
 #include "data/rules/ServerHelp.h"
+#include "data/rules/TimeManage.h"
+#include "framework/core/ModuleMgr.h"
+#include "shell/UIUtil.h"
+#include "shell/advert/ModuleAD.h"
 #include "shell/report/VoskSdk.h"
 
 using namespace StaticConfig;
@@ -50,3 +54,34 @@ void ModuleShop::Buy(int id, int buyNum) {
 }
 
 void ModuleShop::ReportTap(int id) const { Report(kTappedReport + id); }
+
+void ModuleShop::TakeGift(int id) {
+    const auto* good = GetCfgById(id);
+    if (!good || watching.contains(id) || !CanTakeGift(*good)) return;
+    if (good->CostItem == 0) return Buy(id, 1);
+
+    const auto reward = [this, good] {
+        watching.erase(good->ID);
+        if (CanTakeGift(*good)) Buy(good->ID, 1);
+    };
+    if (Kestrel::Module<ModuleAD>().ShowVideoRewardAd(reward, id)) watching.insert(id);
+}
+
+std::int64_t ModuleShop::CooldownLeft(const ShopItem& item, int coolingTime) {
+    return coolingTime - (TimeManage::Instance()->GetfCurSerTime() - item.buyTime) / 1000;
+}
+
+bool ModuleShop::CanTakeGift(const CfgShopTypeItem& good) const {
+    const ShopStock& stock = GetShopData();
+    const auto shop = stock.find(std::to_string(good.Type));
+    if (shop == stock.end()) return false;
+    const auto slot = shop->second.find(std::to_string(good.Order));
+    if (slot == shop->second.end() || slot->second.id != good.ID) return false;
+
+    if (slot->second.buyNumber >= good.BuyTimes) {
+        UIUtil::ShowTips("今日购买次数达到上限");
+        return false;
+    }
+    const auto* rules = GetCfgSetById(good.Type);
+    return CooldownLeft(slot->second, rules ? rules->CoolingTime : 0) <= 0;
+}

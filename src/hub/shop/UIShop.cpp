@@ -3,11 +3,22 @@
 #include "data/defs/EventDef.h"
 #include "hub/shop/BoxShopItem.h"
 #include "hub/shop/BoxShopRecItem.h"
+#include "shell/widgets/ClickEvent.h"
 #include "shell/widgets/TabStrip.h"
 
 namespace {
+
 constexpr float kTabDelay = 0.2f;
+
+// A swipe detector, as the creation game's cells have. The shop gives it nothing to do, so that taps are left
+// to the cell's button and drags to the grid.
+void AddSwipe(Node* cell) {
+    auto* swipe = cell->GetOrAddComponent<ClickEvent>();
+    swipe->OnPointerDownHandler = [](Node*) {};
+    swipe->OnPointerUpHandler = [](Node*) {};
 }
+
+}  // namespace
 
 void UIShop::OnInit() {
     tgRecommend = GetComponent<Toggle>("TgRecommend");
@@ -64,8 +75,10 @@ void UIShop::RefreshItem() {
 
 void UIShop::OnGridUpdate1(Node* item, int index) {
     item->GetComponent<BoxShopRecItem>()->SetData(shopRecItems[index]);
+    AddSwipe(item);
 }
 
 void UIShop::OnGridUpdate2(Node* item, int index) {
     item->GetComponent<BoxShopItem>()->SetData(shopItems[index]);
+    AddSwipe(item);
 }

@@ -47,9 +47,11 @@ void UIAbility::OnInit() {
     imgUpAll = GetComponent<Image>("BtnUpAll");
     imgPro = GetChildObject("ImgPro");
 
+    // A tab that turns off is handled too. Its group turns it off before the new tab turns on, so that the
+    // new tab has the last word.
     for (const TalentTab& tab : kTabs) {
-        GetComponent<Toggle>(tab.toggle)->onValueChanged.Add([this, &tab](bool isOn) {
-            if (isOn) SelectTalent(tab.talentId);
+        GetComponent<Toggle>(tab.toggle)->onValueChanged.Add([this, &tab](bool) {
+            SelectTalent(tab.talentId);
         });
     }
     OnClick("BtnUpAll", WithClickSound([this] { OnBtnUpAllClick(); }));

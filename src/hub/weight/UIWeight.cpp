@@ -46,7 +46,7 @@ void UIWeight::OnOpen(const Args& args) {
     btnAvata->SetActive(false);
     ShowBodyMass(weight);
     ShowAvatar();
-    UpdateRed(GameUtil::GetUserLocalStorageItem<int>(WeightManage::kNewAvatarKey) == 1);
+    UpdateRed(GameUtil::GetUserLocalStorageNumber(WeightManage::kNewAvatarKey, 0, 1) == 1);
     StartTimer(kEnterTimer, kEnterDelay, [this, weight] { EnterAni(weight); });
 }
 

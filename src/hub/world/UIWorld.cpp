@@ -62,20 +62,24 @@ Node* UIWorld::GetCurPlace() const {
     return sign == dicGO.end() ? nullptr : (*sign)->GetNode();
 }
 
+// Every opening brings the signs up to date, for the main line may have moved on while the map was closed.
 void UIWorld::AddPlaces() {
+    curMainlinePlaceId = -1;
     for (const auto& place : Module<ModuleWorld>().GetPlaces()) AddPlaceItem(place);
 }
 
 void UIWorld::AddPlaceItem(const PlaceItem& place) {
     const auto& row = *place.cfgItem;
-    if (FindSign(row.ID)) return Log::Info("24234");
-    const auto site = ParseSite(row.Site);
-    if (!site) return Log::Error("Place {} has the site \"{}\", which is not x-y", row.ID, row.Site);
-
-    Node* sign = preUIPlaceItem->Clone(panelPlace.Get());
-    sign->SetName(fmt::format("Place{}", row.ID));
-    sign->SetLocalPosition(*site);
-    dicGO.emplace_back(sign->GetComponent<UIPlaceItem>())->UpdateUI(place);
+    Node* sign = FindSign(row.ID);
+    if (!sign) {
+        const auto site = ParseSite(row.Site);
+        if (!site) return Log::Error("Place {} has the site \"{}\", which is not x-y", row.ID, row.Site);
+        sign = preUIPlaceItem->Clone(panelPlace.Get());
+        sign->SetName(fmt::format("Place{}", row.ID));
+        sign->SetLocalPosition(*site);
+        dicGO.emplace_back(sign->GetComponent<UIPlaceItem>());
+    }
+    sign->GetComponent<UIPlaceItem>()->UpdateUI(place);
     const bool isHost = place.MainlineId != 0;
     sign->SetActive(Guide().IsInStep(NewGuideType::story2) ? isHost : place.State == PlaceState::Unlock);
     if (isHost) curMainlinePlaceId = row.ID;

@@ -46,7 +46,7 @@ void UIExerciseDetail::OnOpen(const Args& args) {
     ShowBadges();
 
     auto& guide = Module<ModuleGuide>();
-    if (guide.IsInGuid() && GameUtil::GetUserLocalStorageItem<int>(kGuideSeenKey) != 1) {
+    if (guide.IsInGuid() && GameUtil::GetUserLocalStorageNumber(kGuideSeenKey, 0, 1) != 1) {
         guide.EnterGuide(GetChildObject("BtnManual"));
     }
 }

@@ -25,11 +25,12 @@ void ModuleAD::Init() {
     LoadVideoRewardAd();
 }
 
-void ModuleAD::ShowVideoRewardAd(engine::Action calBack, int id) {
-    if (!rewardVideoAdExample) return;
+bool ModuleAD::ShowVideoRewardAd(engine::Action calBack, int id) {
+    if (!rewardVideoAdExample) return false;
     rewardVideoAdExample->SetSuccessCalBack([this, calBack, id] { OnVideoClosed(calBack, id); });
-    rewardVideoAdExample->ShowRewardAd();
+    const bool shown = rewardVideoAdExample->ShowRewardAd();
     VoskSdk::Instance().ReqVideoReport(std::to_string(id), "0");
+    return shown;
 }
 
 void ModuleAD::LoadVideoRewardAd() {

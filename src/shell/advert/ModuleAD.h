@@ -12,8 +12,9 @@ class ModuleAD : public Kestrel::ModuleBase {
 public:
     void Init();
     // `calBack` runs a moment after the video is closed, even if it was skipped, and may outlive the caller:
-    // hold a screen in it as a Ref. `id` tells the service where the video was asked for.
-    void ShowVideoRewardAd(engine::Action calBack, int id);
+    // hold a screen in it as a Ref. `id` tells the service where the video was asked for. False when no video
+    // was ready, and `calBack` will not run.
+    bool ShowVideoRewardAd(engine::Action calBack, int id);
     void LoadVideoRewardAd();
 
 private:

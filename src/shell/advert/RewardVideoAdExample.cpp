@@ -47,12 +47,12 @@ void RewardVideoAdExample::LoadRewardAd(const std::string& unitID, bool getExpre
     Kit().Load(unitID, openid, getExpress, std::move(listener));
 }
 
-void RewardVideoAdExample::ShowRewardAd() {
+bool RewardVideoAdExample::ShowRewardAd() {
     if (!rewardVideoAdLoadSuccess) {
         Log::Info("no rewarded video is ready");
         Kit().ShowNotice("广告暂未准备好，请稍候再试。");
         if (loadError) LoadNormalRewardAdV();
-        return;
+        return false;
     }
     const auto self = shared_from_this();
     AdvertKit::ShowListener listener;
@@ -67,6 +67,7 @@ void RewardVideoAdExample::ShowRewardAd() {
     listener.onOther = [](const std::string& what) { Log::Info("rewarded video: {}", what); };
     Kit().Show(rewardAd, std::move(listener));
     rewardVideoAdLoadSuccess = false;
+    return true;
 }
 
 void RewardVideoAdExample::DoSuccessCalBack() {

@@ -12,8 +12,8 @@ class RewardVideoAdExample : public std::enable_shared_from_this<RewardVideoAdEx
 public:
     // Starts afresh, with all its automatic reloads to spend.
     void LoadNormalRewardAdV();
-    // Shows the loaded video, or tells the player that none is ready.
-    void ShowRewardAd();
+    // Shows the loaded video, or tells the player that none is ready and answers false.
+    bool ShowRewardAd();
     void SetSuccessCalBack(engine::Action cal) { callBack = std::move(cal); }
     void DoSuccessCalBack();
 

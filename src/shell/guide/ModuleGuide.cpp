@@ -20,7 +20,35 @@ constexpr int kFirstMainline = 1;
 }  // namespace
 
 int ModuleGuide::CurStep() const {
-    return std::max<int>(GameUtil::GetLocalStorageItem<int>(kStepKey), NewGuideType::story1);
+    const std::optional<int> stored = GameUtil::FindLocalStorageItem<int>(kStepKey);
+    if (stored && *stored >= NewGuideType::story1 && *stored <= NewGuideType::end) return *stored;
+    // Absent, 0, lost or wrong, the step is told from the main line, which gives the first step to a new
+    // player and plays no story again over anyone's progress. It is told once, as the main line moves on
+    // before the step that it earns is stored.
+    const UserInfo* player = Module<ModuleLogin>().userInfo;
+    if (!player) return NewGuideType::story1;
+    if (!toldStep) {
+        toldStep = StepAfterMainline(player->Mainline);
+        if (stored && (*stored < 0 || *stored > NewGuideType::end)) {
+            GameUtil::ReportOutOfRange(kStepKey, std::to_string(*stored), "0",
+                                       std::to_string(NewGuideType::end), std::to_string(*toldStep));
+        }
+    }
+    return *toldStep;
+}
+
+int ModuleGuide::StepAfterMainline(int mainline) {
+    // The guide steps forward with the main lines 1 to 5; past the sixth, its overlays would have kept the
+    // player from going on while it ran. Where two steps fit, the lower one is taken: it only points again.
+    switch (mainline) {
+        case 0: return NewGuideType::story1;
+        case 1: return NewGuideType::story2;
+        case 2: return NewGuideType::goback;
+        case 3: return NewGuideType::story4;
+        case 4: return NewGuideType::story5;
+        case 5: return NewGuideType::goback7;
+        default: return NewGuideType::end;
+    }
 }
 
 void ModuleGuide::SetCurStep(int step) { GameUtil::SetLocalStorageItem(kStepKey, step); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/core/ModuleBase.h"
 
 namespace engine {
@@ -29,5 +31,9 @@ public:
     void EnterGuide();
 
 private:
+    static int StepAfterMainline(int mainline);
     void PlayFirstMainline();
+
+    // What the step was told to be, while none can be read.
+    mutable std::optional<int> toldStep;
 };

@@ -23,6 +23,7 @@ private:
     Ref<Camera> uiCamera;
     Ref<Node> EffectAni;
     Ref<Node> arm;
+    Ref<Node> hand;
     Ref<Node> spotlight;
     int64_t openedInFrame = 0;
     bool pressedOnTarget = false;

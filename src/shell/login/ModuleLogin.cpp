@@ -1,13 +1,17 @@
 #include "shell/login/ModuleLogin.h"
 
+#include <sqlite3.h>
+
 #include "data/config/Tables.h"
 #include "data/defs/EventDef.h"
 #include "data/rules/ServerHelp.h"
 #include "data/rules/WeightManage.h"
 #include "data/util/GameUtil.h"
 #include "engine/core/Json.h"
+#include "engine/core/Run.h"
 #include "framework/core/Global.h"
 #include "framework/core/StageMgr.h"
+#include "framework/storage/SqlConnection.h"
 #include "framework/util/Rand.h"
 #include "hub/goods/ModuleGoods.h"
 #include "kits/Kits.h"
@@ -15,6 +19,7 @@
 #include "shell/dialogs/UIRankUp.h"
 #include "shell/login/LoginKeys.h"
 #include "shell/login/TapTapSdk.h"
+#include "shell/login/UILogin.h"
 #include "shell/report/VoskSdk.h"
 #include "shell/sound/ModuleSound.h"
 
@@ -62,9 +67,15 @@ Task ModuleLogin::KitLogin() {
     }
     if (IsLogin) co_return;
 
+    if (!saveProblem.empty()) co_return;
     LoginProfile profile;
-    profile.name = GameUtil::GetLocalStorageItem<std::string>(LoginKeys::kUserName);
-    profile.openid = GameUtil::GetLocalStorageItem<std::string>(LoginKeys::kOpenId);
+    try {
+        profile.name = GameUtil::GetLocalStorageItem<std::string>(LoginKeys::kUserName);
+        profile.openid = GameUtil::GetLocalStorageItem<std::string>(LoginKeys::kOpenId);
+    } catch (const std::exception& error) {
+        StopOnSave(error);
+        co_return;
+    }
     if (profile.openid.empty()) {
         co_await SignIn(kit);
         const KitAnswer<LoginProfile> answer = co_await kit.FetchProfile();
@@ -87,7 +98,26 @@ void ModuleLogin::LocalLogin(const std::string& openId) {
         userInfo = &player;
         LoadGoodsItems();
     };
-    ServerHelp::Login(openId, onLogin, "", kServerId);
+    if (!saveProblem.empty()) return;
+    try {
+        ServerHelp::Login(openId, onLogin, "", kServerId);
+    } catch (const SQLite::Exception& error) {
+        StopOnSave(error);
+    }
+}
+
+void ModuleLogin::StopOnSave(const std::exception& error) {
+    if (!saveProblem.empty()) return;
+    const auto* inFile = dynamic_cast<const Kestrel::SqlFileError*>(&error);
+    const int code = inFile ? inFile->getErrorCode() : SQLITE_ERROR;
+    const char* what = code == SQLITE_FULL ? "存储空间已满，存档无法写入。"
+                       : code == SQLITE_CORRUPT || code == SQLITE_NOTADB ? "存档已损坏，无法读取。"
+                                                                         : "存档无法打开。";
+    saveProblem = fmt::format("{}\n游戏停在这里，没有改动你的进度。\n请关闭游戏，并保留这个文件：\n{}", what,
+                              inFile ? inFile->path : engine::Paths::Data());
+    Log::Error("The save cannot be read, and the game stops at the title: {}", error.what());
+    engine::Run::SetExitCode(1);
+    if (UILogin* title = UIMgr::getUI<UILogin>()) title->ShowSaveProblem();
 }
 
 void ModuleLogin::LoadGoodsItems() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 
 #include "data/defs/UserInfo.h"
@@ -32,6 +33,12 @@ public:
     void ChangeName(const std::string& name);
     void ChangeBirthDay(const std::string& birthday);
     void ChangeWeightImgID(int id);
+
+    // On a save that cannot be read: says so on the title and once in the log, reads and writes nothing more,
+    // and has the game end with an error once the player closes it.
+    void StopOnSave(const std::exception& error);
+    // What the title says then; empty while the save is sound.
+    std::string saveProblem;
 
     // These only tell the screens; they change nothing.
     void AddUserCoin(int coin);

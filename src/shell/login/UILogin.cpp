@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Slider.h"
 #include "framework/core/StageMgr.h"
+#include "framework/storage/SqlConnection.h"
 #include "framework/util/KLogger.h"
 #include "shell/dialogs/UIIntroduction.h"
 #include "shell/login/LoginKeys.h"
@@ -31,7 +32,15 @@ constexpr char kAgeNotice[] =
     "    3.本游戏为玩家单人游戏模式，游戏剧情设计是注重关注心理疾病患者以及精神疾病患者，引导玩"
     "家关注现实问题，形成正面积极的情感表达，获取轻松舒适的情感体验。";
 
-bool HasConsent() { return GameUtil::GetLocalStorageItem<int>(LoginKeys::kConsent) != 0; }
+// A local store that cannot be read stops the game here, and asks for no consent that it could not keep.
+bool HasConsent() {
+    try {
+        return GameUtil::GetLocalStorageNumber(LoginKeys::kConsent, 0, 1) != 0;
+    } catch (const SQLite::Exception& error) {
+        Module<ModuleLogin>().StopOnSave(error);
+        return true;
+    }
+}
 
 }  // namespace
 
@@ -66,9 +75,22 @@ void UILogin::RefreshLoading() {
     GetChildObject("Button")->SetActive(true);
     for (const char* name : {"ImgProBg", "TxtPro", "loading_icon_01"}) GetChildObject(name)->SetActive(false);
     if (!HasConsent()) UIMgr::Open<UIPrivacy>();
+    ShowSaveProblem();
+}
+
+void UILogin::ShowSaveProblem() {
+    const std::string& problem = Module<ModuleLogin>().saveProblem;
+    if (problem.empty() || !txtPro) return;
+    CancelTimer("RefreshLoading");
+    for (const char* name : {"Button", "ImgProBg", "TxtPro", "loading_icon_01"}) {
+        GetChildObject(name)->SetActive(false);
+    }
+    GetComponent<Text>("TxtSaveProblem")->SetText(problem);
+    GetChildObject("SaveProblem")->SetActive(true);
 }
 
 void UILogin::OnStartClick() {
+    if (!Module<ModuleLogin>().saveProblem.empty()) return;
     // The button is bare for the moment that the consent screen takes to load.
     if (!HasConsent()) return UIMgr::Open<UIPrivacy>();
     Kestrel::KLogger::D("hello, {0}", "Pelzora");

@@ -9,6 +9,8 @@ public:
     void OnOpen(const Args& args) override;
 
     bool IsLoadingFinish() const;
+    // In place of the start button, once the save has been found unreadable.
+    void ShowSaveProblem();
 
 private:
     void RefreshLoading();

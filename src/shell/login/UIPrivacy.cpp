@@ -2,9 +2,11 @@
 
 #include "data/util/GameUtil.h"
 #include "engine/core/Strings.h"
+#include "engine/net/Url.h"
 #include "engine/platform/Browser.h"
 #include "shell/UIUtil.h"
 #include "shell/app/Settings.h"
+#include "shell/dialogs/UIToast.h"
 #include "shell/login/LoginKeys.h"
 
 namespace {
@@ -27,20 +29,29 @@ constexpr char kConsentText[] =
     "    -写入SDCard数据：保存防沉迷验证数据，防止重复验证。\n"
     "    更多详情请访问隐私政策网址和用户协议网址";
 
+// Without a browser the link would do nothing that a player can see, so they are told where the page lies.
+void OpenPage(const char* page, const char* title) {
+    const std::string address = Settings::WebUrl() + page;
+    engine::Browser::Open(address, [address, title] {
+        Toast::Show(ToastType::OK, fmt::format("没有找到可以打开网页的浏览器。\n《{}》可以在这里阅读：\n{}",
+                                               title, engine::Url::Readable(address)));
+    });
+}
+
 }  // namespace
 
 void UIPrivacy::OnInit() {
     OnClick("BtnAgree", [this] { OnAgreeClick(); });
     OnClick("BtnCancel", [this] { SetChoice(0); });
     OnClick("BtnChoose", [this] { SetChoice(choosePrivacy == 0 ? 1 : 0); });
-    OnClick("BtnPrivacy", [] { engine::Browser::Open(Settings::WebUrl() + kPrivacyPage); });
-    OnClick("BtnUser", [] { engine::Browser::Open(Settings::WebUrl() + kAgreementPage); });
+    OnClick("BtnPrivacy", [] { OpenPage(kPrivacyPage, "隐私政策"); });
+    OnClick("BtnUser", [] { OpenPage(kAgreementPage, "用户协议"); });
     imgPrivacy = GetComponent<Image>("BtnChoose");
 }
 
 void UIPrivacy::OnOpen(const Args& args) {
     UIBase::OnOpen(args);
-    SetChoice(GameUtil::GetLocalStorageItem<int>(LoginKeys::kConsent));
+    SetChoice(GameUtil::GetLocalStorageNumber(LoginKeys::kConsent, 0, 1));
     // No-break spaces keep an indent on the line of the words that follow it.
     GetComponent<Text>("TxtContent")->SetText(engine::ReplaceAll(kConsentText, " ", "\u00A0\u00A0"));
 }

@@ -3,6 +3,7 @@
 #include "data/rules/TimeManage.h"
 #include "data/util/StringUtil.h"
 #include "engine/core/Json.h"
+#include "engine/core/Strings.h"
 #include "engine/net/Http.h"
 #include "engine/net/Url.h"
 #include "framework/core/Global.h"
@@ -32,7 +33,8 @@ constexpr HttpLimits kLimits{.maxBodyBytes = 64 << 10};
 
 int64_t GameSeconds() { return TimeManage::Instance()->GetfCurSerTime() / 1000; }
 
-void LogReply(const std::string& body) { Log::Info("{}", body); }
+// On one line, whatever the reply holds.
+void LogReply(const std::string& body) { Log::Info("{}", Printable(body)); }
 
 void Send(const std::string& url, VoskSdk::ReplyHandler callback = {}) {
     Global::StartTask(VoskSdk::GetReqRoutine(url, std::move(callback)));

@@ -377,9 +377,13 @@ void AudioManager::SaveSFXPreferences() const {
     Preferences::Save();
 }
 
+// Volumes before flags, which is the order of the keys in a new preference file.
 void AudioManager::SaveAllPreferences() const {
-    Store(soundFx);
-    SaveBGMPreferences();
+    Preferences::SetFloat(soundFx.volumeKey, soundFx.volume);
+    Preferences::SetFloat(music.volumeKey, music.volume);
+    Preferences::SetInt(soundFx.muteKey, soundFx.on);
+    Preferences::SetInt(music.muteKey, music.on);
+    Preferences::Save();
 }
 
 void AudioManager::ClearAllPreferences() const {

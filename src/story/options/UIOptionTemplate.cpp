@@ -14,6 +14,9 @@ namespace {
 constexpr float kLockLingerSeconds = 0.5f;
 constexpr float kLockFadeSeconds = 1.5f;
 constexpr float kPassedOverAlpha = 0.4f;
+// The choices come up where the taps that move the story on land, so they let a quick reader's taps pass
+// through for a moment.
+constexpr float kSettleSeconds = 0.5f;
 
 }  // namespace
 
@@ -25,6 +28,13 @@ void UIOptionTemplate::Bind(Binder& bind) {
         bind(fmt::format("ImgLock{}", number), choice.lock);
         choice.button->onClick.Add([this, number] { OnClick(number); });
     }
+}
+
+void UIOptionTemplate::OnEnable() {
+    settling.Kill();
+    GetNode()->SetTakesInput(false);
+    settling =
+        Tween::Sequence(this).Wait(kSettleSeconds).OnComplete([this] { GetNode()->SetTakesInput(true); });
 }
 
 void UIOptionTemplate::Start() {

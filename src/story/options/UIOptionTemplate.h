@@ -19,6 +19,7 @@ public:
 
 protected:
     void Bind(Binder& bind) override;
+    void OnEnable() override;
     void Start() override;
 
 private:
@@ -43,4 +44,6 @@ private:
     BranchAction OptionCalback;
     ChoiceRecord record;
     bool isTaken = false;
+    // Runs from each showing until the buttons take taps.
+    Tween settling;
 };

@@ -18,8 +18,10 @@ constexpr float kAppearSeconds = 1;
 }  // namespace
 
 bool RenameBox::IsDueAfter(int stepId) {
-    return stepId == Module<ModuleStory>().GetRenameStoryId() &&
-           GameUtil::GetLocalStorageItem<int>(kNamedKey) == 0;
+    if (stepId != Module<ModuleStory>().GetRenameStoryId()) return false;
+    // Without the mark, a name that the player has tells that the box was answered: only a rename gives one.
+    const std::optional<int> named = GameUtil::FindLocalStorageNumber(kNamedKey, 0, 1);
+    return named ? *named == 0 : Module<ModuleLogin>().userInfo->Name.empty();
 }
 
 void RenameBox::Bind(Binder& bind) {
@@ -46,7 +48,7 @@ void RenameBox::OnBtnRandom() { InputName->SetText(Module<ModuleLogin>().GetRand
 
 void RenameBox::OnBtnSure() {
     const std::string name = InputName->GetText();
-    if (StringUtil::TrimWhiteSpace(name).empty()) return UIUtil::ShowTips("请输入姓名");
+    if (StringUtil::DrawableName(name).empty()) return UIUtil::ShowTips("请输入姓名");
     Module<ModuleLogin>().ChangeName(name);
     GameUtil::SetLocalStorageItem(kNamedKey, 1);
     GetNode()->SetActive(false);

@@ -1,6 +1,7 @@
 #include "story/script/StoryData.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "data/util/FileUtil.h"
 #include "data/util/GameUtil.h"
@@ -73,7 +74,8 @@ Steps StoryData::GetSortStoryByIdentys(const std::vector<std::string>& identys) 
 }
 
 int StoryData::GetStoryIdCacheByName(const std::string& name) const {
-    return GameUtil::GetLocalStorageItem<int>(name);
+    // Step ids are never below 0, which stands for a story not under way.
+    return GameUtil::GetLocalStorageNumber(name, 0, std::numeric_limits<int>::max());
 }
 
 void StoryData::StorageStoryId(int storyId) { GameUtil::SetLocalStorageItem(curOpenFileName, storyId); }

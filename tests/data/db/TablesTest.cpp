@@ -1,11 +1,16 @@
 #include "data/cache/TableCaches.h"
 #include "data/db/SaveTables.h"
+#include "data/db/SaveTransaction.h"
+#include "data/rules/TalentRules.h"
+#include "data/rules/WeightManage.h"
 #include "data/util/GameUtil.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "support/data/SaveFile.h"
+#include "support/data/TestPlayer.h"
 #include "support/engine/TestRun.h"
 
+using engine::Log::Level;
 using testing::ElementsAre;
 
 namespace {
@@ -41,6 +46,41 @@ TEST(SaveTables, HaveTheExactColumns) {
             "StoryOptionEntity" + numbered + "record text, playerId varchar(128))"));
 }
 
+TEST(SaveTables, ANumberThatItsColumnCannotHoldIsReportedOnceAndReadClamped) {
+    const std::pair<const char*, int> cases[] = {
+        {"'abc'", 0},         {"NULL", 0}, {"-5", 0}, {"9223372036854775807", 2147483647},
+        {"1e30", 2147483647}, {"x''", 0},
+    };
+    for (const auto& [value, used] : cases) {
+        SCOPED_TRACE(value);
+        TestPlayer player;
+        ChangeSave(fmt::format("UPDATE ItemEntity SET amount = {} WHERE itemId = 1001", value));
+        engine::Log::Capture log;
+        player.Restart();
+        ServerHelp::GetItemsByPlayerId(player.id);
+
+        EXPECT_EQ(player.Amount(ItemId::Coin), used);
+        EXPECT_EQ(log.Count(Level::Error, "pelzora_db.db: ItemEntity.amount of row 1 "), 1);
+        EXPECT_EQ(QuerySave("SELECT quote(amount) FROM ItemEntity WHERE itemId = 1001"),
+                  QuerySave(fmt::format("SELECT quote({})", value)))
+            << "left as it is until the game writes a number of its own";
+    }
+}
+
+// So high a level would weigh the character far below nothing; at the top of the table she weighs what the
+// lightest player can.
+TEST(SaveTables, ATalentLevelBeyondTheTableIsHeldAtTheTop) {
+    TestPlayer player;
+    ChangeSave("UPDATE TalentEntity SET lv = 2147483647");
+    engine::Log::Capture log;
+    player.Restart();
+
+    EXPECT_EQ(player.Talent(TalentId::Jianzhi).lv, TalentRules::HighestLevel(TalentId::Jianzhi));
+    EXPECT_GT(ServerHelp::GetWeightManage().GetWeightVal(player.id), 100);
+    EXPECT_EQ(log.Count(Level::Error, "TalentEntity.lv"), 8);
+    EXPECT_THAT(QuerySave("SELECT DISTINCT lv FROM TalentEntity"), ElementsAre("2147483647"));
+}
+
 TEST(SaveTables, ABulkInsertThatFailsLeavesNoRowAndNoLock) {
     TestRun run;
     ItemsDb items;
@@ -54,12 +94,44 @@ TEST(SaveTables, ABulkInsertThatFailsLeavesNoRowAndNoLock) {
     EXPECT_NO_THROW(TalentDb().AddData({.talentId = 1}));
 }
 
-TEST(SaveTables, EachKindOfRowOpensTheFileOnceAndTheRestShareThatConnection) {
+TEST(SaveTables, AllShareOneConnectionToTheFile) {
     TestRun run;
     engine::Log::Capture log;
-    ItemsDb(), ItemsDb(), PlaceDb(), MainlineDb();
-    // The places are kept in main-line rows, and so go through their connection.
-    EXPECT_EQ(log.Count(engine::Log::Level::Info, "db_connection_string"), 2);
+    ItemsDb(), ItemsDb(), PlaceDb(), MainlineDb(), PlayerDb();
+    EXPECT_EQ(log.Count(engine::Log::Level::Info, "db_connection_string"), 1);
+}
+
+// What an operation writes, to either file, is seen from outside only once its outermost transaction ends.
+TEST(SaveTables, ATransactionShowsAllOfItsWritesAtOnceOrNoneOnAnError) {
+    TestRun run;
+    ItemsDb items;
+    TalentDb talents;
+    const auto stored = [] { return GameUtil::GetLocalStorageItem<int>("spent"); };
+    {
+        const SaveTransaction outer;
+        {
+            const SaveTransaction inner;
+            items.AddData({.itemId = 1, .amount = 5, .playerId = "p"});
+        }
+        talents.AddData({.talentId = 1, .playerId = "p"});
+        GameUtil::SetLocalStorageItem("spent", 5);
+        EXPECT_THAT(QuerySave("SELECT count(*) FROM ItemEntity"), ElementsAre("0"));
+    }
+    EXPECT_THAT(QuerySave("SELECT count(*) FROM ItemEntity UNION ALL SELECT count(*) FROM TalentEntity"),
+                ElementsAre("1", "1"));
+    EXPECT_EQ(stored(), 5);
+
+    EXPECT_THROW(
+        {
+            const SaveTransaction transaction;
+            items.UpdateItem({.itemId = 1, .amount = 2, .playerId = "p"});
+            GameUtil::SetLocalStorageItem("spent", 7);
+            throw std::runtime_error("no room");
+        },
+        std::runtime_error);
+    EXPECT_THAT(QuerySave("SELECT amount FROM ItemEntity"), ElementsAre("5"));
+    EXPECT_EQ(stored(), 5);
+    EXPECT_NO_THROW(TalentDb().AddData({.talentId = 2}));
 }
 
 TEST(SaveTables, AnUpdateReachesEveryCopyOfAnItemAndAReadFindsTheOldest) {

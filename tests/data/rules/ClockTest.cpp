@@ -16,7 +16,9 @@ namespace {
 std::int64_t GameTime() { return TimeManage::Instance()->GetfCurSerTime(); }
 
 struct TimeService : testing::Test {
-    static constexpr std::int64_t kServiceTime = 1'700'000'000'000;
+    static constexpr std::int64_t kServiceTime = 1'800'000'000'000;
+    static constexpr std::int64_t kYearsAhead = 2'500'000'000'000;  // 2049
+    static constexpr std::int64_t kLastMs = 4'922'899'200'000;      // 2126
 
     TimeService() {
         server.Get("/rest/api3.do", [this](const httplib::Request& request, httplib::Response& response) {
@@ -24,9 +26,8 @@ struct TimeService : testing::Test {
             ++requests;
             while (holding) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             response.status = status;
-            response.set_content(
-                garbled ? R"({"data":{"t":"soon"}})" : R"({"v":"*","data":{"t":"1700000000000"}})",
-                "application/json");
+            const std::string time = garbled ? "soon" : std::to_string(answer.load());
+            response.set_content(R"({"v":"*","data":{"t":")" + time + R"("}})", "application/json");
         });
         address.emplace("PELZORA_TIME_URL", server.Start());
     }
@@ -37,6 +38,7 @@ struct TimeService : testing::Test {
     }
 
     std::atomic<int> requests = 0, status = 200;
+    std::atomic<std::int64_t> answer = kServiceTime;
     std::atomic<bool> holding = false, garbled = false;
     TestServer server;
     std::optional<ScopedSetting> address;
@@ -83,6 +85,23 @@ TEST_F(TimeService, ASlowOrWrongServiceIsNotFlooded) {
     run.Step(2);
     ASSERT_TRUE(AwaitTime(kServiceTime));
     EXPECT_EQ(requests, 2);
+}
+
+// Years ahead may still be right, and the service is there to be believed over the device; before the game
+// was made, or a century on, it cannot be.
+TEST_F(TimeService, ATimeThatCannotBeRightIsRefusedWithAWarning) {
+    for (const std::int64_t impossible : {std::int64_t{1}, std::int64_t{1'700'000'000'000}, kLastMs}) {
+        answer = impossible;
+        engine::Log::Capture log;
+        TimeManage::Instance()->Init();
+        ASSERT_TRUE(AwaitNetwork(run, [&] {
+            return log.Has(engine::Log::Level::Warning, "cannot be the time");
+        })) << impossible;
+        EXPECT_NEAR(GameTime(), Clock::NowMs(), 1);
+        run.Step(21);
+    }
+    answer = kYearsAhead;
+    EXPECT_TRUE(AwaitTime(kYearsAhead));
 }
 
 TEST(GameClock, DaysAreThoseOfTheLocalCalendar) {
@@ -134,6 +153,21 @@ TEST_F(Energy, APointComesOnceMoreThanItsIntervalHasPassed) {
     EXPECT_EQ(player.Info().Energy, 51);
     EXPECT_EQ(events.Take().size(), 1u);
     EXPECT_EQ(GameUtil::GetUserLocalStorageItem<std::int64_t>("recordTime1"), Clock::NowMs());
+}
+
+// As after a device clock set a year ahead and back, or one wrong reply of the time service.
+TEST_F(Energy, AStampAheadOfTheClockCountsAsNow) {
+    RecoverAfter(0);
+    player.SetAmount(ItemId::Energy, 10);
+    const std::int64_t yearAhead = Clock::NowMs() + 365LL * 24 * 3600 * 1000;
+    GameUtil::SetUserLocalStorageItem("recordTime1", yearAhead);
+    GameUtil::SetUserLocalStorageItem("recordTime2", yearAhead);
+    RecoverAfter(1);
+    EXPECT_EQ(GameUtil::GetUserLocalStorageItem<std::int64_t>("recordTime1"), Clock::NowMs());
+    EXPECT_EQ(GameUtil::GetUserLocalStorageItem<std::int64_t>("recordTime2"), Clock::NowMs());
+
+    RecoverAfter(2 * 3600);
+    EXPECT_EQ(player.Info().Energy, 34);
 }
 
 TEST_F(Energy, TimeAwayAndTimeAtTheCapBothCount) {

@@ -6,6 +6,7 @@
 #include "data/util/GameUtil.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "framework/storage/SqlConnection.h"
 #include "support/data/SaveFile.h"
 #include "support/data/ShippedTables.h"
 #include "support/data/TestPlayer.h"
@@ -98,14 +99,74 @@ TEST(Login, AFirstLoginCutShortIsFinishedByTheNext) {
     }
 }
 
-TEST(Login, AnAccountWithoutAPlayerIdStartsAsANewPlayer) {
+TEST(Login, AnAccountWithoutAPlayerIdStartsAsANewPlayerOnlyWhenNoneWasMade) {
     TestPlayer player;
     const std::string oldId = player.id;
-    ChangeSave("UPDATE AccountEntity SET playerId = NULL");
+    ChangeSave("DELETE FROM PlayerEntity; DELETE FROM ItemEntity; UPDATE AccountEntity SET playerId = NULL");
     player.Restart(60);
 
     EXPECT_NE(player.id, oldId);
     EXPECT_THAT(QuerySave("SELECT playerId FROM AccountEntity"), ElementsAre(player.id));
+}
+
+// A new player's id is the time of the login, so each of these restarts a minute later: a fresh player would
+// have another id, and leave the old one's rows out of reach.
+TEST(Login, ASaveWhosePlayerCannotBeReachedIsNamedAndNeverGivenAFreshPlayer) {
+    const char* const damages[] = {
+        "DROP TABLE AccountEntity",
+        "UPDATE PlayerEntity SET id = NULL",
+        "UPDATE AccountEntity SET playerId = '42'",
+        "UPDATE AccountEntity SET playerId = NULL",
+        "DROP TABLE PlayerEntity",
+        "DELETE FROM PlayerEntity; DELETE FROM AccountEntity",
+        "DELETE FROM TalentEntity WHERE talentId = 3",
+    };
+    for (const char* damage : damages) {
+        SCOPED_TRACE(damage);
+        TestPlayer player(kSmallWorld);
+        ServerHelp::CompleteMainline(1, player.id);
+        player.run.Wait(2);
+        player.run.Restart(60);
+        ChangeSave(damage);
+        const auto items = QuerySave("SELECT * FROM ItemEntity");
+
+        LoadShippedTables();
+        EXPECT_THAT([] { ServerHelp::Login("tester", {}, "", 1); },
+                    testing::ThrowsMessage<Kestrel::SqlFileError>(testing::HasSubstr("pelzora_db.db")));
+        EXPECT_THAT(QuerySave("SELECT COUNT(*) FROM PlayerEntity WHERE id IS NOT NULL AND id <> '42'"),
+                    testing::AnyOf(ElementsAre("0"), ElementsAre("1")));
+        EXPECT_EQ(QuerySave("SELECT * FROM ItemEntity"), items) << "no start items for a fresh player";
+        EXPECT_FALSE(ServerHelp::GetPlayerManage().IsLogin);
+    }
+}
+
+TEST(Login, AnEmptiedSaveBesideAPlayedLocalStoreIsNamed) {
+    TestPlayer player(kSmallWorld);
+    player.run.Wait(2);
+    player.run.Restart(60);
+    ASSERT_TRUE(engine::WriteFile(SaveFilePath(), ""));
+
+    LoadShippedTables();
+    EXPECT_THROW(ServerHelp::Login("tester", {}, "", 1), Kestrel::SqlFileError);
+    EXPECT_THAT(QuerySave("SELECT COUNT(*) FROM AccountEntity"), ElementsAre("0"));
+    EXPECT_THAT(QuerySave("SELECT COUNT(*) FROM ItemEntity"), ElementsAre("0"));
+}
+
+// With a start item that names nothing, none are given; once the content is mended, the next login gives
+// them.
+TEST(Login, TheStartItemsAreGivenAllOrNoneAndLaterIfNeedBe) {
+    TestPlayer::Tables broken = kSmallWorld;
+    broken["CfgGameConfig"].replace(broken["CfgGameConfig"].find("7002"), 4, "9876");
+    engine::Log::Capture log;
+    TestPlayer player(broken);
+    EXPECT_THAT(QuerySave("SELECT COUNT(*) FROM ItemEntity"), ElementsAre("0"));
+    EXPECT_TRUE(log.Has(Level::Error, "9876"));
+
+    player.run.Restart(60);
+    LoadShippedTables(kSmallWorld);
+    ServerHelp::Login("tester", {}, "", 1);
+    EXPECT_EQ(QuerySave("SELECT itemId, amount FROM ItemEntity"), kStartItems);
+    EXPECT_EQ(ServerHelp::GetPlayerManage().accountEntity.playerId, player.id);
 }
 
 TEST(Login, AnUnreadableSaveIsNamedAndLeftAlone) {

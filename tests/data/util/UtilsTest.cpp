@@ -38,6 +38,21 @@ TEST(StringUtil, FormatsPlaceholdersInOrder) {
     EXPECT_EQ(StringUtil::StrFormat("{0}", {"{1}", "b"}), "b");
 }
 
+TEST(StringUtil, ANameKeepsWhatTheFontsDrawAndNeedsSomethingToSee) {
+    TestRun run;
+    const std::pair<const char*, const char*> keptAs[] = {
+        {" \u202e\u2066名字\u2069 ", "名字"},
+        {"\U00020000海\U0002A6D6", "海"},
+        {"小\u200b汐\ufeff\u00ad", "小汐"},
+        {"👨\u200d👩\u200d👧 e\u0301", "👨\u200d👩\u200d👧 e\u0301"},
+        {"\u200b\u200b\u3000", ""},
+        {"\u200d\ufe0f\u2066", ""},
+        {"\ufe0f小汐❤\ufe0f\u200d", "小汐❤\ufe0f"},
+        {"\U00020000", ""},
+    };
+    for (const auto& [name, kept] : keptAs) EXPECT_EQ(StringUtil::DrawableName(name), kept) << name;
+}
+
 TEST(GameUtil, ValuesOutlastTheRunAndAPlayersOwnNeedThePlayer) {
     TestRun run;
     LoadShippedTables();
@@ -66,6 +81,24 @@ TEST(GameUtil, AnUnreadableValueIsNamedOnceAndNeverWrittenOver) {
         EXPECT_EQ(log.Count(Level::Error, key), 1);
         EXPECT_EQ(LocalStorage::GetItem(key), before);
     }
+}
+
+TEST(GameUtil, AnEmptyRecordIsDamageAndANumberOutOfItsRangeIsReportedOnceAndUsedClamped) {
+    TestRun run;
+    LocalStorage::Insert("emptied", {});
+    engine::Log::Capture log;
+    EXPECT_EQ(GameUtil::FindLocalStorageItem<int>("emptied"), std::nullopt);
+    EXPECT_EQ(log.Count(Level::Error, "emptied"), 1);
+
+    GameUtil::SetLocalStorageItem("stamp", std::int64_t{-9'000'000'000'000'000'000});
+    for (int read = 0; read < 3; ++read)
+        EXPECT_EQ(GameUtil::GetLocalStorageNumber<std::int64_t>("stamp", 0, 9), 0);
+    EXPECT_EQ(log.Count(Level::Error, "stamp"), 1);
+    EXPECT_TRUE(log.Has(Level::Error, "cache/cache.db"));
+    EXPECT_EQ(GameUtil::GetLocalStorageItem<std::int64_t>("stamp"), -9'000'000'000'000'000'000)
+        << "left as it is";
+    GameUtil::SetLocalStorageItem("stamp", std::int64_t{4});
+    EXPECT_EQ(GameUtil::GetLocalStorageNumber<std::int64_t>("stamp", 0, 9), 4);
 }
 
 TEST(GameUtil, TheLastTextOfAKeyWins) {
