@@ -168,107 +168,109 @@ TEST(Window, APictureDecodedAheadIsWaitedForUntilItIsAllOnTheCardAndThenDrawnAsI
     expectAt(30, {255, 0, 0});
     // Half of the blue over the window's brown surround.
     expectAt(236, {29, 23, 146});
-    // Whatever changes, what is drawn again where it changed, over the last picture, is what drawing it all
-    // gives.
-    TEST(Renderer, DrawsAgainOnlyWhereTheListChangedAndGetsTheWholePicture) {
-        struct Case {
-            const char* change;
-            std::function<void(Node&)> make;
-            bool inPart;
-        };
-        const Case cases[] = {
-            {"a picture moves",
-             [](Node& root) {
-                 root.Find("Star")->SetAnchoredPosition({31.4f, -12.6f});
-             },
-             true},
-            {"a picture fades out", [](Node& root) { root.Find("Star")->SetAlpha(0); }, true},
-            {"one comes in between", [](Node& root) { root.Find("Dot")->SetActive(true); }, true},
-            {"a text changes", [](Node& root) { root.GetComponent<Text>("Words")->SetText("海浪"); }, true},
-            {"the backdrop changes",
-             [](Node& root) {
-                 root.GetComponent<Image>()->SetColor({0, 1, 0, 1});
-             },
-             false},
-        };
-        const ScopedSetting offscreen("SDL_VIDEODRIVER", "offscreen");
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
-        const std::shared_ptr<void> video(nullptr, [](void*) { SDL_Quit(); });
-        const std::shared_ptr<SDL_Window> window(
-            SDL_CreateWindow("", 0, 0, 150, 266, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN), SDL_DestroyWindow);
-        Renderer renderer(window.get());
-        const Rect viewport{{0, 0}, {150, 266}};
-        for (const Case& each : cases) {
-            TestScene scene({.screenSize = viewport.max});
-            Node* root = scene.Build(R"(
+}
+
+// Whatever changes, what is drawn again where it changed, over the last picture, is what drawing it all
+// gives.
+TEST(Renderer, DrawsAgainOnlyWhereTheListChangedAndGetsTheWholePicture) {
+    struct Case {
+        const char* change;
+        std::function<void(Node&)> make;
+        bool inPart;
+    };
+    const Case cases[] = {
+        {"a picture moves",
+         [](Node& root) {
+             root.Find("Star")->SetAnchoredPosition({31.4f, -12.6f});
+         },
+         true},
+        {"a picture fades out", [](Node& root) { root.Find("Star")->SetAlpha(0); }, true},
+        {"one comes in between", [](Node& root) { root.Find("Dot")->SetActive(true); }, true},
+        {"a text changes", [](Node& root) { root.GetComponent<Text>("Words")->SetText("海浪"); }, true},
+        {"the backdrop changes",
+         [](Node& root) {
+             root.GetComponent<Image>()->SetColor({0, 1, 0, 1});
+         },
+         false},
+    };
+    const ScopedSetting offscreen("SDL_VIDEODRIVER", "offscreen");
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
+    const std::shared_ptr<void> video(nullptr, [](void*) { SDL_Quit(); });
+    const std::shared_ptr<SDL_Window> window(
+        SDL_CreateWindow("", 0, 0, 150, 266, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN), SDL_DestroyWindow);
+    Renderer renderer(window.get());
+    const Rect viewport{{0, 0}, {150, 266}};
+    for (const Case& each : cases) {
+        TestScene scene({.screenSize = viewport.max});
+        Node* root = scene.Build(R"(
             <Image color="#2040C0" stretch="both">
               <Image name="Star" sprite="btn_rose" size="60 40" pos="-20 30"/>
               <Image name="Dot" color="#FF8000" size="20" pos="10 10" active="false"/>
               <Image sprite="btn_rose" size="40" pos="30 20"/>
               <Text name="Words" text="海风" pos="0 -150"/>
             </Image>)");
-            DrawList before, after;
-            scene.Frames();
-            Painter::PaintScene(before, viewport.max);
-            renderer.Draw(before, viewport);
-            each.make(*root);
-            scene.Frames();
-            Painter::PaintScene(after, viewport.max);
+        DrawList before, after;
+        scene.Frames();
+        Painter::PaintScene(before, viewport.max);
+        renderer.Draw(before, viewport);
+        each.make(*root);
+        scene.Frames();
+        Painter::PaintScene(after, viewport.max);
 
-            const std::optional<std::vector<Rect>> changed = ChangedAreas(before, after, viewport.max);
-            EXPECT_EQ(changed.has_value(), each.inPart) << each.change;
-            changed ? renderer.Redraw(after, viewport, *changed) : renderer.Draw(after, viewport);
-            const Pixels inPart = renderer.ReadPixels();
-            renderer.Draw(after, viewport);
-            const Pixels whole = renderer.ReadPixels();
-            EXPECT_TRUE(inPart.bytes == whole.bytes) << each.change;
-            EXPECT_EQ(ChangedAreas(after, after, viewport.max), std::vector<Rect>()) << each.change;
-        }
+        const std::optional<std::vector<Rect>> changed = ChangedAreas(before, after, viewport.max);
+        EXPECT_EQ(changed.has_value(), each.inPart) << each.change;
+        changed ? renderer.Redraw(after, viewport, *changed) : renderer.Draw(after, viewport);
+        const Pixels inPart = renderer.ReadPixels();
+        renderer.Draw(after, viewport);
+        const Pixels whole = renderer.ReadPixels();
+        EXPECT_TRUE(inPart.bytes == whole.bytes) << each.change;
+        EXPECT_EQ(ChangedAreas(after, after, viewport.max), std::vector<Rect>()) << each.change;
     }
+}
 
-    // Is sent a signal in its third frame, and keeps how many frames there were when it is destroyed, as the
-    // audio manager keeps its settings. A signal that goes unheeded ends the run a second later.
-    class Quitter : public Component {
-    public:
-        int signal = 0;
+// Is sent a signal in its third frame, and keeps how many frames there were when it is destroyed, as the
+// audio manager keeps its settings. A signal that goes unheeded ends the run a second later.
+class Quitter : public Component {
+public:
+    int signal = 0;
 
-    protected:
-        void Update() override {
-            if (++frames == 3) std::raise(signal);
-            SDL_Event quit{.type = SDL_QUIT};
-            if (frames == 60) SDL_PushEvent(&quit);
-        }
-        void OnDestroy() override { Preferences::SetInt("frames", frames); }
+protected:
+    void Update() override {
+        if (++frames == 3) std::raise(signal);
+        SDL_Event quit{.type = SDL_QUIT};
+        if (frames == 60) SDL_PushEvent(&quit);
+    }
+    void OnDestroy() override { Preferences::SetInt("frames", frames); }
 
-    private:
-        int frames = 0;
+private:
+    int frames = 0;
+};
+
+TEST(Host, QuitsInGoodOrderOnAnInterruptOrATerminate) {
+    const ScopedSetting video("SDL_VIDEODRIVER", "offscreen");
+    // A shell starts a job in the background with interrupts ignored.
+    std::signal(SIGINT, SIG_IGN);
+    for (const int signal : {SIGINT, SIGTERM}) {
+        const TempFolder data;
+        RunInWindow(
+            {.title = "Test", .dataFolder = data.Path(), .canvas = {750, 1334}, .size = Vec2{120, 213}},
+            [signal] { Node::Create("Quitter")->AddComponent<Quitter>()->signal = signal; });
+        EXPECT_EQ(ReadFile(data.Path() + "/preferences.json"), R"({"frames":3})") << signal;
+    }
+    std::signal(SIGINT, SIG_DFL);
+}
+
+TEST(Host, RefusesMissingContentAnUnwritableFolderAndASecondCopy) {
+    const TempFolder folder;
+    const auto claim = [](std::string data, std::string content) {
+        return std::make_unique<FolderClaim>(data, content);
     };
-
-    TEST(Host, QuitsInGoodOrderOnAnInterruptOrATerminate) {
-        const ScopedSetting video("SDL_VIDEODRIVER", "offscreen");
-        // A shell starts a job in the background with interrupts ignored.
-        std::signal(SIGINT, SIG_IGN);
-        for (const int signal : {SIGINT, SIGTERM}) {
-            const TempFolder data;
-            RunInWindow(
-                {.title = "Test", .dataFolder = data.Path(), .canvas = {750, 1334}, .size = Vec2{120, 213}},
-                [signal] { Node::Create("Quitter")->AddComponent<Quitter>()->signal = signal; });
-            EXPECT_EQ(ReadFile(data.Path() + "/preferences.json"), R"({"frames":3})") << signal;
-        }
-        std::signal(SIGINT, SIG_DFL);
-    }
-
-    TEST(Host, RefusesMissingContentAnUnwritableFolderAndASecondCopy) {
-        const TempFolder folder;
-        const auto claim = [](std::string data, std::string content) {
-            return std::make_unique<FolderClaim>(data, content);
-        };
-        EXPECT_ANY_THROW(claim(folder.Path(), folder.Path()));
-        EXPECT_ANY_THROW(claim("/dev/null/save", ""));
-        auto first = claim(folder.Path(), "");
-        EXPECT_ANY_THROW(claim(folder.Path(), ""));
-        first.reset();
-        EXPECT_NO_THROW(claim(folder.Path(), ""));
-    }
+    EXPECT_ANY_THROW(claim(folder.Path(), folder.Path()));
+    EXPECT_ANY_THROW(claim("/dev/null/save", ""));
+    auto first = claim(folder.Path(), "");
+    EXPECT_ANY_THROW(claim(folder.Path(), ""));
+    first.reset();
+    EXPECT_NO_THROW(claim(folder.Path(), ""));
+}
 
 }  // namespace
