@@ -1,5 +1,6 @@
 #include "framework/screens/UIMgr.h"
 
+#include "engine/assets/Sprite.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Texture.h"
@@ -91,11 +92,12 @@ void UIMgr::ShowCached(const std::string& name, Factory make) {
 }
 
 void UIMgr::Load(const std::string& name, Factory make) {
-    const auto build = [name, make](const engine::TemplatePtr& found) {
+    using Made = std::shared_ptr<std::unique_ptr<UIBase>>;
+    const auto build = [name](const engine::TemplatePtr& found, const Made& made) {
         if (!Inner().uiWaitOpen.contains(name)) return;
         Node* node = found->Instantiate(Canvas(getUILevel(name)));
         node->SetName(name);
-        std::unique_ptr<UIBase> screen = make();
+        std::unique_ptr<UIBase> screen = std::move(*made);
         Inner().uiWaitOpen.erase(name);
         Inner().uiOpenDict[name] = screen.get();
         if (static_cast<UIBase*>(node->AddComponent(std::move(screen)))->isSetUp) return;
@@ -105,15 +107,20 @@ void UIMgr::Load(const std::string& name, Factory make) {
         Inner().uiOpenDict.erase(name);
         LoadFailed().Invoke(name);
     };
-    // The screen's pictures are decoded in the background first, or the frame that shows it would wait for
-    // them.
-    const auto show = [name, build](engine::TemplatePtr found) {
+    // The screen's pictures, and those its code sets as it opens, are decoded in the background first, or the
+    // frame that shows it would wait for them.
+    const auto show = [name, make, build](engine::TemplatePtr found) {
         if (!Inner().uiWaitOpen.contains(name)) return;
         if (!found) {
             KLogger::E("can notfind uid obj name[{0}]", name);
             return LoadFailed().Invoke(name);
         }
-        engine::Texture::DecodeAhead(found->Pictures(), [build, found] { build(found); });
+        const Made made = std::make_shared<std::unique_ptr<UIBase>>(make());
+        std::vector<engine::TexturePtr> pictures = found->Pictures();
+        for (const engine::SpritePtr& sprite : (*made)->PicturesOnOpen()) {
+            if (sprite) pictures.push_back(sprite->texture);
+        }
+        engine::Texture::DecodeAhead(pictures, [build, found, made] { build(found, made); });
     };
 
     Inner().uiWaitOpen.insert(name);
