@@ -1,6 +1,7 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <csignal>
 
@@ -118,6 +119,55 @@ TEST(Window, DrawsColoursClipsAndRenderTextures) {
     expectAt(75, 123, {0, 128, 127});
     expectAt(75, 143, {0, 0, 255});
     EXPECT_NEAR(shot.At(75, 233)[0], shot.At(75, 233)[1], 10) << "the rose button is not grey";
+}
+
+// Opaque red above and half-transparent blue below, too large to go to the card in one frame.
+std::string TallPng() {
+    Pixels pixels = Pixels::Blank(150, 8000);
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            const std::array<uint8_t, 4> colour = y < pixels.height / 2
+                                                      ? std::array<uint8_t, 4>{255, 0, 0, 255}
+                                                      : std::array<uint8_t, 4>{0, 0, 255, 128};
+            std::copy(colour.begin(), colour.end(), pixels.At(x, y));
+        }
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels.bytes.data(), pixels.width, pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
+    std::string png(1 << 20, '\0');
+    SDL_RWops* stream = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+    EXPECT_EQ(IMG_SavePNG_RW(surface, stream, 0), 0);
+    png.resize(SDL_RWtell(stream));
+    SDL_RWclose(stream);
+    SDL_FreeSurface(surface);
+    return png;
+}
+
+TEST(Window, APictureDecodedAheadIsWaitedForUntilItIsAllOnTheCardAndThenDrawnAsItIs) {
+    TestScene scene({.screenSize = {150, 266}, .headless = false});
+    Window window({.size = Vec2{150, 266}, .offscreen = true});
+    const TexturePtr tall = Texture::FromPng("tall", TallPng());
+    bool ready = false;
+    Texture::DecodeAhead({tall, tall}, [&] { ready = true; });
+    int frames = 0;
+    for (; !ready && frames < 300; ++frames) {
+        scene.Frames();
+        window.Draw();
+        SDL_Delay(frames < 2 ? 0 : 5);
+    }
+    ASSERT_TRUE(ready);
+    EXPECT_GE(frames, 3) << "it went in one piece, or was not waited for";
+    EXPECT_TRUE(tall->pixels.bytes.empty());
+    EXPECT_GT(tall->onCard, 0);
+
+    scene.Build(R"(<RawImage name="Tall" stretch="both"/>)")->GetComponent<RawImage>()->texture = tall;
+    const Pixels shot = window.Capture();
+    const auto expectAt = [&](int y, std::array<int, 3> rgb) {
+        for (const int c : {0, 1, 2}) EXPECT_NEAR(shot.At(75, y)[c], rgb[c], 3) << y;
+    };
+    expectAt(30, {255, 0, 0});
+    // Half of the blue over the window's brown surround.
+    expectAt(236, {29, 23, 146});
 }
 
 // Whatever changes, what is drawn again where it changed, over the last picture, is what drawing it all

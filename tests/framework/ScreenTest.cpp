@@ -1,5 +1,9 @@
+#include <thread>
+
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Template.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Input.h"
 #include "framework/core/Global.h"
 #include "framework/events/EventMgr.h"
@@ -36,6 +40,20 @@ struct Dialog : UIBase {
 };
 
 struct Missing : UIBase {};
+
+// The popup, putting a picture of its own choosing on its template.
+namespace choosing {
+struct Popup : UIBase {
+    std::vector<engine::SpritePtr> PicturesOnOpen() const override { return {Chosen()}; }
+    void OnOpen(const Args& args) override {
+        UIBase::OnOpen(args);
+        readyWhenOpened = Chosen()->texture->onCard > 0;
+    }
+    static engine::SpritePtr Chosen() { return ResMgr::GetSprite("common", "ring"); }
+    bool readyWhenOpened = false;
+};
+}  // namespace choosing
+using Chooser = choosing::Popup;
 
 struct Entry : ScriptBase {
     void Update() override { UIMgr::OnUpdate(); }
@@ -107,6 +125,22 @@ TEST(UIMgr, AScreenIsLoadedOnceReusedWhileKeptAndThenDestroyed) {
     host.Wait(32);
     EXPECT_FALSE(popup);
     EXPECT_EQ(ResMgr::GetReferenceCount("common"), references - 1);
+}
+
+TEST(UIMgr, AScreenIsBuiltOnlyOnceThePicturesItSetsAsItOpensAreOnTheCard) {
+    Host host({.headless = false});
+    engine::Window window({.size = engine::Vec2{150, 266}, .offscreen = true});
+    ResMgr::LoadAsyncAB("common");
+    host.Frames(2);
+    ASSERT_EQ(Chooser::Chosen()->texture->onCard, 0);
+    UIMgr::Open<Chooser>();
+    for (int frames = 0; !UIMgr::IsOpen<Chooser>() && frames < 300; ++frames) {
+        host.Frames();
+        window.Draw();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(UIMgr::IsOpen<Chooser>());
+    EXPECT_TRUE(UIMgr::getUI<Chooser>()->readyWhenOpened);
 }
 
 TEST(UIMgr, AScreenReopenedDuringItsCloseAnimationKeepsItsPlace) {

@@ -1,6 +1,7 @@
 #include "engine/assets/Template.h"
 
 #include "engine/assets/Bundle.h"
+#include "engine/assets/Sprite.h"
 #include "engine/assets/Styles.h"
 #include "engine/assets/TemplateBuilder.h"
 #include "engine/core/Log.h"
@@ -110,6 +111,15 @@ Element Expand(Element element, int depth) {
     return expanded;
 }
 
+void CollectPictures(const Element& element, std::vector<TexturePtr>& pictures) {
+    for (const auto& [name, value] : element.attributes) {
+        if (name == "use" || !Element::NamesAsset(name)) continue;
+        if (const SpritePtr sprite = Bundles::Find<Sprite>(element.Qualify(value)))
+            pictures.push_back(sprite->texture);
+    }
+    for (const Element& child : element.children) CollectPictures(child, pictures);
+}
+
 }  // namespace
 
 TemplatePtr Template::Parse(std::string_view xml, const std::string& source) {
@@ -131,6 +141,12 @@ const std::shared_ptr<const Element>& Template::Expanded() const {
         expanded = std::make_shared<const Element>(Element{"Node", {{"name", Name()}}, {}, root->source});
     }
     return expanded;
+}
+
+std::vector<TexturePtr> Template::Pictures() const {
+    std::vector<TexturePtr> pictures;
+    CollectPictures(*Expanded(), pictures);
+    return pictures;
 }
 
 Node* Template::Instantiate(Node* parent) const { return TemplateBuilder::Build(Expanded(), parent); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/assets/Asset.h"
 
 namespace engine {
@@ -19,6 +21,8 @@ public:
     Node* Instantiate(Node* parent) const;
 
     const Element& Root() const { return *root; }
+    // What its sprites show, so that the pictures can be made ready before its first copy is.
+    std::vector<TexturePtr> Pictures() const;
     // The root, with everything it takes from styles and other templates written in.
     const std::shared_ptr<const Element>& Expanded() const;
 

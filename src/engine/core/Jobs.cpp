@@ -1,5 +1,7 @@
 #include "engine/core/Jobs.h"
 
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -11,6 +13,8 @@
 
 namespace engine::Jobs {
 namespace {
+
+constexpr unsigned kMostSideBySide = 8;
 
 class Worker : public Service {
 public:
@@ -67,6 +71,17 @@ private:
 };
 
 }  // namespace
+
+void SideBySide(size_t count, const std::function<void(size_t)>& work) {
+    std::atomic<size_t> next = 0;
+    const auto share = [&] {
+        for (size_t index = next++; index < count; index = next++) work(index);
+    };
+    const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostSideBySide);
+    std::vector<std::jthread> helpers(std::min(threads, std::max<size_t>(count, 1)) - 1);
+    for (std::jthread& helper : helpers) helper = std::jthread(share);
+    share();
+}
 
 void Post(Action work, Action done) { Registry::Get<Worker>().Post(std::move(work), std::move(done)); }
 

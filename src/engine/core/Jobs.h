@@ -10,6 +10,9 @@ namespace engine::Jobs {
 // not throw, nor touch the scene or the registry. A headless run does both at the start of the next frame.
 void Post(Action work, Action done);
 
+// Calls `work` with each index below `count`, on several threads at once, and returns when all are done.
+void SideBySide(size_t count, const std::function<void(size_t)>& work);
+
 template <class Work>
 auto Run(Work work) {
     using Result = decltype(work());

@@ -209,6 +209,7 @@ void Window::FollowWishes() {
 }
 
 bool Window::Draw() {
+    renderer->SendDecodedAhead();
     if (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) return false;
     const Rect viewport = Viewport();
     Painter::PaintScene(next, viewport.Size());

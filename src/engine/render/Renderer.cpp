@@ -4,20 +4,24 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <atomic>
-#include <thread>
 
+#include "engine/core/Jobs.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 
 // Pictures that are not on show are kept for a quick return, up to this much. It has to hold the frames of
-// the longest flip-book, or each would be decoded again at every turn.
-constexpr size_t kSpareBytes = 14 << 20;
+// the longest flip-book, or each would be decoded again at every turn, and the map together with the pictures
+// of a screen opened from it. Under a software renderer this is memory of the process.
+constexpr size_t kSpareBytes = 20 << 20;
 constexpr int kOwnPagesFromBytes = 64 << 10;
+// Pictures decoded ahead are put on the card up to this much a frame, so that a screen's many do not hold up
+// one frame. A larger picture goes alone.
+constexpr size_t kAheadBytesPerFrame = 4 << 20;
+// Until the screen that they were decoded for is shown, they count as on show.
+constexpr uint64_t kAheadFramesKept = 30;
 constexpr SDL_Color kSurround{0x3B, 0x2E, 0x24, 255};
-constexpr unsigned kMostDecoders = 8;
 
 SDL_BlendMode BlendMode(bool premultiplied) {
     if (!premultiplied) return SDL_BLENDMODE_BLEND;
@@ -38,6 +42,11 @@ void TurnGray(uint8_t* rgb) {
     const int light = (rgb[0] * 77 + rgb[1] * 150 + rgb[2] * 29) >> 8;
     constexpr int kLift[] = {96, 82, 64};
     for (int c = 0; c < 3; ++c) rgb[c] = static_cast<uint8_t>(kLift[c] + light * (255 - kLift[c]) / 255);
+}
+
+// Giving a large picture's pages back to the system takes a while, which the worker spends instead.
+void LetGo(Pixels pixels) {
+    if (pixels.bytes.size() >= kOwnPagesFromBytes) Jobs::Post([bytes = std::move(pixels.bytes)] {}, [] {});
 }
 
 // Whether the window's buffer still holds the picture that was presented last when the next one is drawn, as
@@ -126,6 +135,38 @@ void Renderer::DrawPasses(const DrawList& list, const Rect& viewport,
     Evict();
 }
 
+// A large picture goes in bands of rows, over several frames; it is drawn by nothing until it is all there.
+void Renderer::SendDecodedAhead() {
+    for (size_t room = kAheadBytesPerFrame; room > 0;) {
+        if (!sending) {
+            sending = Texture::NextDecodedAhead(premultiplied);
+            if (!sending) return;
+            // Those decoded before the first frame could not know how the card blends.
+            if (premultiplied) sending->pixels.Premultiply();
+            Upload& upload = uploads[{sending.get(), false, 0}];
+            upload = Create(sending, sending->Width(), sending->Height());
+            ++sending->onCard;
+            upload.lastDrawn = drawCount + kAheadFramesKept;
+            sentRows = 0;
+        }
+        const size_t rowBytes = static_cast<size_t>(sending->Width()) * 4;
+        const int rows = std::clamp(static_cast<int>(room / rowBytes), 1, sending->Height() - sentRows);
+        SendRows(rows);
+        room -= std::min(room, rows * rowBytes);
+    }
+}
+
+void Renderer::SendRows(int rows) {
+    Pixels& pixels = sending->pixels;
+    const SDL_Rect area{0, sentRows, pixels.width, rows};
+    SDL_UpdateTexture(uploads[{sending.get(), false, 0}].handle.get(), &area, pixels.At(0, sentRows),
+                      pixels.width * 4);
+    sentRows += rows;
+    if (sentRows < pixels.height) return;
+    LetGo(std::exchange(pixels, {}));
+    sending = nullptr;
+}
+
 bool Renderer::KeepsLastPicture(const Rect& viewport) {
     const bool same = drawnViewport == viewport;
     drawnViewport = viewport;
@@ -154,15 +195,8 @@ void Renderer::DecodeNewPictures(const DrawList& list) {
             if (std::ranges::find(waiting, texture) == waiting.end()) waiting.push_back(texture);
         }
     }
-    if (waiting.size() < 2) return;
-    std::atomic<size_t> next = 0;
-    const auto decode = [&] {
-        for (size_t index = next++; index < waiting.size(); index = next++) waiting[index]->Prepare();
-    };
-    const size_t decoders = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostDecoders);
-    std::vector<std::jthread> helpers(std::min(decoders, waiting.size()) - 1);
-    for (std::jthread& helper : helpers) helper = std::jthread(decode);
-    decode();
+    if (waiting.size() > 1)
+        Jobs::SideBySide(waiting.size(), [&](size_t index) { waiting[index]->Prepare(); });
 }
 
 // Within the areas only, if there are any.
@@ -223,15 +257,20 @@ Pixels Renderer::ReadPixels() const {
 }
 
 SDL_Texture* Renderer::Handle(const TexturePtr& texture, bool gray, int shrink) {
+    if (texture == sending) SendRows(texture->Height() - sentRows);
+    // Pixels in the card's form cannot be turned gray or shrunk.
+    if (texture->pixels.premultiplied && (gray || shrink > 0 || !premultiplied)) texture->pixels = {};
     Upload& upload = uploads[{texture.get(), gray && texture->IsFile(), shrink}];
     const bool isNew = upload.source.expired();
     if (isNew) {
         const int width = std::max(texture->Width() >> shrink, 1),
                   height = std::max(texture->Height() >> shrink, 1);
         upload = Create(texture, width, height);
+        ++texture->onCard;
         if (texture->IsFile()) {
-            Send(upload, shrink > 0 ? texture->TakePixels().Shrunk(width, height) : texture->TakePixels(), 0,
-                 gray);
+            Pixels pixels = texture->TakePixels();
+            if (shrink > 0) LetGo(std::exchange(pixels, pixels.Shrunk(width, height)));
+            Send(upload, std::move(pixels), 0, gray);
         }
     }
     if (!texture->IsFile() && !texture->IsRenderTarget()) {
@@ -257,24 +296,36 @@ Renderer::Upload Renderer::Create(const TexturePtr& texture, int width, int heig
 }
 
 void Renderer::Send(const Upload& upload, Pixels pixels, int top, bool gray) const {
-    for (uint8_t *p = pixels.bytes.data(), *end = p + pixels.bytes.size(); p < end; p += 4) {
-        if (gray) TurnGray(p);
-        if (!premultiplied || p[3] == 255) continue;
-        for (int c = 0; c < 3; ++c) p[c] = Times(p[c], p[3]);
-    }
+    for (uint8_t *p = pixels.bytes.data(), *end = p + pixels.bytes.size(); p < end && gray; p += 4)
+        TurnGray(p);
+    if (premultiplied) pixels.Premultiply();
     const SDL_Rect area{0, top, pixels.width, pixels.height};
     SDL_UpdateTexture(upload.handle.get(), &area, pixels.bytes.data(), pixels.width * 4);
+    LetGo(std::move(pixels));
+}
+
+void Renderer::Forget(std::map<UploadKey, Upload>::iterator upload) {
+    if (const TexturePtr texture = upload->second.source.lock()) --texture->onCard;
+    // Its pixels are still there, and it is sent again from the start.
+    if (upload->first == UploadKey{sending.get(), false, 0}) sending = nullptr;
+    uploads.erase(upload);
+}
+
+void Renderer::DropTextures() {
+    while (!uploads.empty()) Forget(uploads.begin());
+    picture.reset();
+    drawnViewport.reset();
 }
 
 void Renderer::Evict() {
     std::erase_if(uploads, [](const auto& entry) { return entry.second.source.expired(); });
     size_t spare = 0;
-    for (const auto& [key, upload] : uploads) spare += upload.lastDrawn == drawCount ? 0 : upload.bytes;
+    for (const auto& [key, upload] : uploads) spare += upload.lastDrawn >= drawCount ? 0 : upload.bytes;
     while (spare > kSpareBytes) {
         const auto oldest =
             std::ranges::min_element(uploads, {}, [](const auto& e) { return e.second.lastDrawn; });
         spare -= oldest->second.bytes;
-        uploads.erase(oldest);
+        Forget(oldest);
     }
 }
 

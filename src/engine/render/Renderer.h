@@ -31,14 +31,12 @@ public:
     // Draws the display's pass again only within these areas of it, over the picture that was drawn last.
     void Redraw(const DrawList& list, const Rect& viewport, std::span<const Rect> areas);
     void Present();
+    // Puts some of the pictures decoded ahead on the graphics card. It is done every frame, drawn or not.
+    void SendDecodedAhead();
     // What was drawn, before it is presented.
     Pixels ReadPixels() const;
     // Forgets every uploaded picture, as is needed once the graphics device has been reset.
-    void DropTextures() {
-        uploads.clear();
-        picture.reset();
-        drawnViewport.reset();
-    }
+    void DropTextures();
 
 private:
     struct Upload {
@@ -48,6 +46,7 @@ private:
         uint64_t lastDrawn = 0;
     };
 
+    void SendRows(int rows);
     void DecodeNewPictures(const DrawList& list);
     void DrawPasses(const DrawList& list, const Rect& viewport, std::optional<std::span<const Rect>> areas);
     // Whether the display's last picture, in that area, is there to draw on.
@@ -56,17 +55,22 @@ private:
     SDL_Texture* Handle(const TexturePtr& texture, bool gray, int shrink);
     Upload Create(const TexturePtr& texture, int width, int height) const;
     void Send(const Upload& upload, Pixels pixels, int top, bool gray) const;
+    using UploadKey = std::tuple<const Texture*, bool, int>;
+    void Forget(std::map<UploadKey, Upload>::iterator upload);
     void Evict();
 
     SDL_Renderer* renderer;
     // Colours multiplied by their opacity blend without dark fringes; only the software renderer cannot.
     bool premultiplied;
-    std::map<std::tuple<const Texture*, bool, int>, Upload> uploads;
+    std::map<UploadKey, Upload> uploads;
     // The window's own buffer keeps the display's picture from one frame to the next; if not, this does.
     bool keepsBuffer = false;
     std::shared_ptr<SDL_Texture> picture;
     std::optional<Rect> drawnViewport;
     uint64_t drawCount = 0;
+    // The picture decoded ahead that is being put on the card, and how many of its rows are there.
+    TexturePtr sending;
+    int sentRows = 0;
     std::vector<Vertex> vertices;
     std::vector<int> indices;
 };

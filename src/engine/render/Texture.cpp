@@ -2,21 +2,73 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
+#include "engine/core/Jobs.h"
 #include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Run.h"
 
 namespace engine {
 namespace {
 
 constexpr int64_t kLargestSide = 8192;
+// A window that draws nothing, such as one that is minimised, puts nothing on the graphics card, and what
+// waits for that goes on after this many frames all the same.
+constexpr int kFramesToWaitForTheCard = 30;
 
 int64_t BigEndianAt(std::string_view bytes, size_t at) {
     int64_t value = 0;
     for (const char byte : bytes.substr(at, 4)) value = value << 8 | static_cast<uint8_t>(byte);
     return value;
 }
+
+// Pictures decoded ahead, which the renderer takes a few at a time and puts on the graphics card, and what
+// waits for each lot to be there.
+class DecodedAhead : public Service {
+public:
+    void Add(std::vector<TexturePtr> textures, Action then) {
+        lots.push_back({std::move(textures), std::move(then), kFramesToWaitForTheCard});
+    }
+
+    // The renderer takes a picture's pixels once they are all on the card.
+    TexturePtr Next() {
+        for (const Lot& lot : lots) {
+            for (const TexturePtr& texture : lot.textures) {
+                if (!texture->pixels.bytes.empty() && !texture->onCard) return texture;
+            }
+        }
+        return nullptr;
+    }
+
+    void BeginFrame() override {
+        std::vector<Action> due;
+        std::erase_if(lots, [&](Lot& lot) {
+            const bool sent = std::ranges::all_of(
+                lot.textures, [](const TexturePtr& t) { return t->pixels.bytes.empty(); });
+            if (!sent && --lot.framesLeft > 0) return false;
+            // Pixels in the card's form would come out wrong in any other use.
+            for (const TexturePtr& texture : lot.textures) {
+                if (!texture->onCard && texture->pixels.premultiplied) texture->pixels = {};
+            }
+            due.push_back(std::move(lot.then));
+            return true;
+        });
+        for (const Action& then : due) Log::Guard(then);
+    }
+
+    bool premultiply = false;
+
+private:
+    struct Lot {
+        std::vector<TexturePtr> textures;
+        Action then;
+        int framesLeft = 0;
+    };
+    std::vector<Lot> lots;
+};
 
 }  // namespace
 
@@ -62,6 +114,14 @@ Pixels Pixels::Shrunk(int newWidth, int newHeight) const {
     return small;
 }
 
+void Pixels::Premultiply() {
+    for (uint8_t *p = bytes.data(), *end = p + bytes.size(); p < end && !premultiplied; p += 4) {
+        if (p[3] == 255) continue;
+        for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>((p[c] * p[3] + 127) / 255);
+    }
+    premultiplied = true;
+}
+
 TexturePtr Texture::FromPng(std::string name, std::string png) {
     constexpr size_t kWidthAt = 16, kHeightAt = 20, kHeaderEnd = 24;
     const bool isPng = png.size() > kHeaderEnd && png.starts_with("\x89PNG");
@@ -96,6 +156,42 @@ bool Texture::Prepare() {
     if (!decoded) Log::Error("The picture {} is damaged", name);
     pixels = decoded ? std::move(*decoded) : Pixels::Blank(width, height);
     return decoded.has_value();
+}
+
+void Texture::DecodeAhead(const std::vector<TexturePtr>& textures, Action then) {
+    using Decoded = std::pair<TexturePtr, std::optional<Pixels>>;
+    auto decoded = std::make_shared<std::vector<Decoded>>();
+    for (const TexturePtr& texture : textures) {
+        if (!texture || !texture->IsFile() || !texture->pixels.bytes.empty() || texture->onCard) continue;
+        if (std::ranges::none_of(*decoded, [&](const Decoded& entry) { return entry.first == texture; }))
+            decoded->emplace_back(texture, std::nullopt);
+    }
+    if (decoded->empty() || Run::IsHeadless()) return then();
+    const bool premultiply = Registry::Get<DecodedAhead>().premultiply;
+    // The pixels are put in place on the main thread, which may draw one of these pictures meanwhile.
+    Jobs::Post(
+        [decoded, premultiply] {
+            Jobs::SideBySide(decoded->size(), [&](size_t index) {
+                Decoded& entry = (*decoded)[index];
+                entry.second = Pixels::Decode(entry.first->png);
+                if (entry.second && premultiply) entry.second->Premultiply();
+            });
+        },
+        [decoded, then = std::move(then)] {
+            std::vector<TexturePtr> ready;
+            for (auto& [texture, pixels] : *decoded) {
+                if (!pixels || !texture->pixels.bytes.empty() || texture->onCard) continue;
+                texture->pixels = std::move(*pixels);
+                ready.push_back(texture);
+            }
+            Registry::Get<DecodedAhead>().Add(std::move(ready), std::move(then));
+        });
+}
+
+TexturePtr Texture::NextDecodedAhead(bool premultiplied) {
+    DecodedAhead& ahead = Registry::Get<DecodedAhead>();
+    ahead.premultiply = premultiplied;
+    return ahead.Next();
 }
 
 Pixels Texture::TakePixels() {

@@ -7,6 +7,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -14,6 +15,8 @@ namespace engine {
 struct Pixels {
     int width = 0, height = 0;
     std::vector<uint8_t> bytes;
+    // Whether each colour has been multiplied by its opacity, as the graphics card blends them.
+    bool premultiplied = false;
 
     static Pixels Blank(int width, int height);
     static std::optional<Pixels> Decode(const std::string& png);
@@ -22,6 +25,7 @@ struct Pixels {
     const uint8_t* At(int x, int y) const { return &bytes[(static_cast<size_t>(y) * width + x) * 4]; }
     // Averages each block, for pictures shown far below their own size.
     Pixels Shrunk(int newWidth, int newHeight) const;
+    void Premultiply();
 };
 
 // A picture as the renderer takes it. One from a file stays compressed until it is drawn, which keeps the
@@ -43,6 +47,13 @@ public:
 
     // Decodes a file ahead of its first drawing. False when it is damaged.
     bool Prepare();
+    // Decodes, in the background, those files that are neither decoded nor on the graphics card, and calls
+    // `then` on the main thread once the renderer has put them on the card, which it does over a few frames.
+    // When there is nothing to decode, or nothing is drawn at all, `then` is called at once.
+    static void DecodeAhead(const std::vector<TexturePtr>& textures, Action then);
+    // What the renderer is to put on the graphics card next, or null. Whether it blends premultiplied colours
+    // decides how later pictures are decoded.
+    static TexturePtr NextDecodedAhead(bool premultiplied);
     // A file's pixels, blank if it is damaged. Nothing decoded is kept.
     Pixels TakePixels();
     // From 0 to 1, at a point from (0, 0) at the top left to (1, 1).
@@ -51,6 +62,8 @@ public:
     // A canvas's pixels, and the rows of them that the renderer has yet to take.
     Pixels pixels;
     int staleFrom = 0, staleTo = 0;
+    // How many copies of it the renderer holds on the graphics card, for which it needs no decoded pixels.
+    int onCard = 0;
 
 private:
     std::string name;

@@ -11,6 +11,24 @@ namespace engine {
 ENGINE_COMPONENT(Image);
 ENGINE_COMPONENT(RawImage);
 
+namespace {
+
+void CollectPictures(const Node& node, std::vector<TexturePtr>& pictures) {
+    const Image* image = node.FindComponent<Image>();
+    if (image && image->GetSprite()) pictures.push_back(image->GetSprite()->texture);
+    for (const Node* child : node.Children()) {
+        if (child->IsActive()) CollectPictures(*child, pictures);
+    }
+}
+
+}  // namespace
+
+std::vector<TexturePtr> PicturesBelow(const Node& root) {
+    std::vector<TexturePtr> pictures;
+    CollectPictures(root, pictures);
+    return pictures;
+}
+
 void Image::Bind(Binder& bind) {
     Graphic::Bind(bind);
     // One with no colour either is waiting for code to give it a sprite.

@@ -39,6 +39,10 @@ private:
     bool opaque = false;
 };
 
+// What the images at and below the node show, leaving out those that are switched off themselves: the
+// pictures to have ready before a hidden node is shown again.
+std::vector<TexturePtr> PicturesBelow(const Node& root);
+
 // Shows a whole texture, such as the one a camera draws into.
 class RawImage : public Graphic {
 public:

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/assets/Asset.h"
 #include "framework/core/Args.h"
 #include "framework/core/ScriptBase.h"
 
@@ -16,6 +19,9 @@ public:
     virtual void OnClose();
     virtual void onPause() {}
     virtual void onResume() {}
+    // The pictures that OnOpen puts in place of its template's. They are decoded with the template's before
+    // the screen is built, or the frame that first shows it would wait for them.
+    virtual std::vector<engine::SpritePtr> PicturesOnOpen() const { return {}; }
 
     // False when the root has no animator.
     bool PlayOpenAni() { return SwitchTrigger("close", "open"); }

@@ -1,8 +1,11 @@
 #include "framework/screens/UIMgr.h"
 
+#include "engine/assets/Sprite.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Strings.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 #include "framework/core/Global.h"
 #include "framework/events/EventMgr.h"
 #include "framework/resources/ResMgr.h"
@@ -58,27 +61,43 @@ void UIMgr::Open(const std::string& name, Factory make, Args args) {
     if (!canvas || inner.uiWaitOpen.contains(name) || IsOpen(name)) return;
     inner.uiOpenArgs[name] = std::move(args);
 
+    const auto cached = inner.uiCacheDict.find(name);
+    UIBase* screen = cached == inner.uiCacheDict.end() ? nullptr : cached->second.Get();
+    if (!screen) {
+        inner.uiCacheDict.erase(name);
+        return Load(name, make);
+    }
+    // One that is still closing has not left the screen, and so keeps its place among the others.
+    if (screen->GetNode()->IsActive()) {
+        inner.uiOpenDict[name] = screen;
+        inner.uiCacheDict.erase(cached);
+        return screen->Reopen();
+    }
+    // While it was hidden its pictures may have left the graphics card. It waits, as one being loaded does,
+    // until they are back.
+    inner.uiWaitOpen.insert(name);
+    engine::Texture::DecodeAhead(engine::PicturesBelow(*screen->GetNode()),
+                                 [name, make] { ShowCached(name, make); });
+}
+
+void UIMgr::ShowCached(const std::string& name, Factory make) {
+    UIMgrInner& inner = Inner();
+    if (!inner.uiWaitOpen.erase(name)) return;
     const auto cached = inner.uiCacheDict.extract(name);
     UIBase* screen = cached ? cached.mapped().Get() : nullptr;
     if (!screen) return Load(name, make);
-
     inner.uiOpenDict[name] = screen;
-    // One that is still closing has not left the screen, and so keeps its place among the others.
-    if (screen->GetNode()->IsActive()) return screen->Reopen();
-    screen->GetNode()->SetParent(canvas);
+    screen->GetNode()->SetParent(Canvas(getUILevel(name)));
     screen->GetNode()->SetActive(true);
 }
 
 void UIMgr::Load(const std::string& name, Factory make) {
-    const auto show = [name, make](engine::TemplatePtr found) {
+    using Made = std::shared_ptr<std::unique_ptr<UIBase>>;
+    const auto build = [name](const engine::TemplatePtr& found, const Made& made) {
         if (!Inner().uiWaitOpen.contains(name)) return;
-        if (!found) {
-            KLogger::E("can notfind uid obj name[{0}]", name);
-            return LoadFailed().Invoke(name);
-        }
         Node* node = found->Instantiate(Canvas(getUILevel(name)));
         node->SetName(name);
-        std::unique_ptr<UIBase> screen = make();
+        std::unique_ptr<UIBase> screen = std::move(*made);
         Inner().uiWaitOpen.erase(name);
         Inner().uiOpenDict[name] = screen.get();
         if (static_cast<UIBase*>(node->AddComponent(std::move(screen)))->isSetUp) return;
@@ -87,6 +106,21 @@ void UIMgr::Load(const std::string& name, Factory make) {
         node->Destroy();
         Inner().uiOpenDict.erase(name);
         LoadFailed().Invoke(name);
+    };
+    // The screen's pictures, and those its code sets as it opens, are decoded in the background first, or the
+    // frame that shows it would wait for them.
+    const auto show = [name, make, build](engine::TemplatePtr found) {
+        if (!Inner().uiWaitOpen.contains(name)) return;
+        if (!found) {
+            KLogger::E("can notfind uid obj name[{0}]", name);
+            return LoadFailed().Invoke(name);
+        }
+        const Made made = std::make_shared<std::unique_ptr<UIBase>>(make());
+        std::vector<engine::TexturePtr> pictures = found->Pictures();
+        for (const engine::SpritePtr& sprite : (*made)->PicturesOnOpen()) {
+            if (sprite) pictures.push_back(sprite->texture);
+        }
+        engine::Texture::DecodeAhead(pictures, [build, found, made] { build(found, made); });
     };
 
     Inner().uiWaitOpen.insert(name);

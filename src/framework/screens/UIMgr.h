@@ -84,6 +84,7 @@ private:
     static void RemoveUI(const std::string& name);
     static void Open(const std::string& name, Factory make, Args args);
     static void Load(const std::string& name, Factory make);
+    static void ShowCached(const std::string& name, Factory make);
     static UIBase* getUI(const std::string& name);
     static bool IsOpen(const std::string& name);
     static void Attach(const std::string& name);

@@ -48,6 +48,21 @@ int FigureFor(float weight) {
     return figure;
 }
 
+bool IsNightNow() {
+    const int hour = engine::Clock::LocalNow().hour;
+    return hour < kFirstDayHour || hour > kLastDayHour;
+}
+
+engine::SpritePtr Background(bool night) {
+    return ResMgr::GetSprite("uihome", night ? "main_home_night" : "main_home_day");
+}
+
+// As the weight has made her.
+engine::SpritePtr Heroine(bool night) {
+    const int figure = FigureFor(Module<ModuleLogin>().GetWeightVal());
+    return ResMgr::GetSprite("uihome", fmt::format("heroine_{}_{}", night ? "night" : "day", figure));
+}
+
 }  // namespace
 
 void UIHome::OnInit() {
@@ -68,10 +83,8 @@ void UIHome::OnOpen(const Args&) {
     EventMgr::On(EventDef::WorldUpdate, this, &UIHome::WorldRefresh);
     Module<ModuleSound>().PlaySound(SoundId::Home);
 
-    const int hour = engine::Clock::LocalNow().hour;
-    isNight = hour < kFirstDayHour || hour > kLastDayHour;
-    GetComponent<Image>("BG")->SetSprite(
-        ResMgr::GetSprite("uihome", isNight ? "main_home_night" : "main_home_day"));
+    isNight = IsNightNow();
+    GetComponent<Image>("BG")->SetSprite(Background(isNight));
     ShowHeroine();
 
     if (Guide().IsInGuid()) {
@@ -137,11 +150,12 @@ void UIHome::OnBtnPhoneClick() {
     UIMgr::Open<UIPhone>();
 }
 
-void UIHome::ShowHeroine() {
-    const int figure = FigureFor(Module<ModuleLogin>().GetWeightVal());
-    const auto sprite = fmt::format("heroine_{}_{}", isNight ? "night" : "day", figure);
-    GetComponent<Image>("ImgHeroine")->SetSprite(ResMgr::GetSprite("uihome", sprite));
+std::vector<engine::SpritePtr> UIHome::PicturesOnOpen() const {
+    const bool night = IsNightNow();
+    return {Background(night), Heroine(night)};
 }
+
+void UIHome::ShowHeroine() { GetComponent<Image>("ImgHeroine")->SetSprite(Heroine(isNight)); }
 
 void UIHome::ShowLaterActivities(bool shown) {
     for (const char* button : {"BtnInspiration", "BtnRelax", "BtnCreation"})

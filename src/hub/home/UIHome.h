@@ -9,6 +9,7 @@ public:
     void OnInit() override;
     void OnOpen(const Args& args) override;
     void OnClose() override;
+    std::vector<engine::SpritePtr> PicturesOnOpen() const override;
 
 private:
     void OnPlayWeightAni();
