@@ -117,9 +117,10 @@ class WindowTest(unittest.TestCase):
     def test_the_first_picture_comes_within_twice_a_bare_windows_time(self):
         game = [BUILD / "bin" / "pelzora", "--data", self.data, "--size", f"{WIDTH}x{HEIGHT}"]
         bare = [BUILD / "bin" / "bare_window"]
-        # The quickest of a few starts is the one least held up by whatever else the machine is doing.
-        game_seconds = min(self.seconds_to_first_picture(game) for _ in range(5))
-        bare_seconds = min(self.seconds_to_first_picture(bare) for _ in range(5))
+        # The quickest of a few starts is the one least held up by whatever else the machine is doing. They take
+        # turns, so that a busy spell holds up both alike.
+        starts = [(self.seconds_to_first_picture(game), self.seconds_to_first_picture(bare)) for _ in range(5)]
+        game_seconds, bare_seconds = (min(times) for times in zip(*starts))
         print(f"first picture: the game {game_seconds * 1000:.0f} ms, a bare window {bare_seconds * 1000:.0f} ms")
         self.assertLessEqual(game_seconds, 2 * bare_seconds)
 
