@@ -3,6 +3,7 @@
 #include "data/config/GameConfig.h"
 #include "data/config/Tables.h"
 #include "data/db/DataManage.h"
+#include "data/db/SaveTransaction.h"
 #include "data/defs/EventDef.h"
 #include "data/rules/ConditoinManage.h"
 #include "data/rules/ItemsManager.h"
@@ -48,6 +49,9 @@ void PlayerManage::Login(const std::string& accout, const std::string& name, int
         DataManage::Instance().Damaged(fmt::format(
             "PlayerEntity holds {} player(s) whom no account leads to; nothing was changed", lost));
     }
+    // A first login writes some twenty rows. Together they are one write, which a kill keeps all of or none
+    // of, and which is quick enough not to hold up the frame that logs in.
+    const SaveTransaction transaction;
     LoadAccount(accout, serverId);
     const std::string playerId = accountEntity.playerId;
     const std::vector<PlayerEntity> saved = playerDb.GetDataByString(playerId).value();
