@@ -147,8 +147,14 @@ TEST(Window, APictureDecodedAheadIsWaitedForUntilItIsAllOnTheCardAndThenDrawnAsI
     TestScene scene({.screenSize = {150, 266}, .headless = false});
     Window window({.size = Vec2{150, 266}, .offscreen = true});
     const TexturePtr tall = Texture::FromPng("tall", TallPng());
+    // Pictures are decoded ahead once the window shows frames; before the first, a screen is built at once.
     bool ready = false;
+    Texture::DecodeAhead({tall}, [&] { ready = true; });
+    EXPECT_TRUE(ready);
+    ready = false;
+    window.Draw();
     Texture::DecodeAhead({tall, tall}, [&] { ready = true; });
+    EXPECT_FALSE(ready);
     int frames = 0;
     for (; !ready && frames < 300; ++frames) {
         scene.Frames();

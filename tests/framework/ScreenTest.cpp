@@ -132,6 +132,8 @@ TEST(UIMgr, AScreenIsBuiltOnlyOnceThePicturesItSetsAsItOpensAreOnTheCard) {
     engine::Window window({.size = engine::Vec2{150, 266}, .offscreen = true});
     ResMgr::LoadAsyncAB("common");
     host.Frames(2);
+    // Only a window that has drawn frames has a picture to keep moving while a screen waits.
+    window.Draw();
     ASSERT_EQ(Chooser::Chosen()->texture->onCard, 0);
     UIMgr::Open<Chooser>();
     for (int frames = 0; !UIMgr::IsOpen<Chooser>() && frames < 300; ++frames) {

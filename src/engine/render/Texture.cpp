@@ -60,6 +60,8 @@ public:
     }
 
     bool premultiply = false;
+    // Whether a frame has been drawn yet.
+    bool drawing = false;
 
 private:
     struct Lot {
@@ -166,7 +168,9 @@ void Texture::DecodeAhead(const std::vector<TexturePtr>& textures, Action then) 
         if (std::ranges::none_of(*decoded, [&](const Decoded& entry) { return entry.first == texture; }))
             decoded->emplace_back(texture, std::nullopt);
     }
-    if (decoded->empty() || Run::IsHeadless()) return then();
+    // Before the first frame nothing is on show that waiting would keep moving: the first screen is built at
+    // once, and its pictures are decoded side by side as it is first drawn.
+    if (decoded->empty() || Run::IsHeadless() || !Registry::Get<DecodedAhead>().drawing) return then();
     const bool premultiply = Registry::Get<DecodedAhead>().premultiply;
     // The pixels are put in place on the main thread, which may draw one of these pictures meanwhile.
     Jobs::Post(
@@ -191,6 +195,7 @@ void Texture::DecodeAhead(const std::vector<TexturePtr>& textures, Action then) 
 TexturePtr Texture::NextDecodedAhead(bool premultiplied) {
     DecodedAhead& ahead = Registry::Get<DecodedAhead>();
     ahead.premultiply = premultiplied;
+    ahead.drawing = true;
     return ahead.Next();
 }
 
