@@ -16,6 +16,7 @@ public:
     Rows GetDataByString(const std::string& account) override;
     void DeleteDataByString(const std::string& account);
     bool IsEmpty();
+    std::vector<std::string> Accounts();
 };
 
 // Players, by id. An update leaves the clothes and the time of creation alone.

@@ -36,7 +36,7 @@ private:
     int lockFile;
 };
 
-// The user's XDG data folder for a program of that name.
+// The user's XDG data folder for a program of that name; empty when the user has no home folder.
 std::string DefaultDataFolder(const std::string& program);
 // From "540x960". Throws when it is no such thing.
 Vec2 ParseSize(const std::string& text);
