@@ -396,6 +396,9 @@ class SaveDamageTest(unittest.TestCase):
                 self.assertNotIn("Unhandled", result.stderr)
                 if harm is not cut_by_last_byte:
                     self.assertEqual(result.stderr.count("is taken again"), 1, result.stderr)
+                    # Kept again, so that the next start knows it.
+                    self.assertEqual([((save / "local_open_id.txt").read_text(),)],
+                                     query(database, "SELECT account FROM AccountEntity"))
                 if "UIHome" in result.stdout or harm is not cut_by_last_byte:
                     self.assertIn("UIHome", result.stdout, result.stderr)
                     self.assertEqual(progress(save), before)
