@@ -32,7 +32,6 @@ public:
 
     // Players whom no account leads to, so that no login would ever find them.
     int CountUnreached();
-    const std::string& File() { return getConnection().Path(); }
 };
 
 // Items, by player and item id. Every write stamps the row.
