@@ -19,6 +19,7 @@ namespace {
 struct StandIns : Singleton<StandIns> {
     std::unordered_map<std::string, StoredValue> values;
     std::unordered_set<std::string> outOfRange;
+    std::unordered_set<std::string> replaceable;
 };
 
 StoredValue* FindStandIn(const std::string& key) {
@@ -31,8 +32,11 @@ StoredValue* FindStandIn(const std::string& key) {
 
 void GameUtil::SetLocalStorageItem(const std::string& keyName, const StoredValue& obj) {
     if (StoredValue* standIn = FindStandIn(keyName)) {
-        *standIn = obj;
-        return;
+        if (!StandIns::Instance().replaceable.contains(keyName)) {
+            *standIn = obj;
+            return;
+        }
+        StandIns::Instance().values.erase(keyName);
     }
     const Bytes blob = ObjectUtils::ObjectToByteArray(obj);
     if (!LocalStorage::Update(keyName, blob) && !LocalStorage::Insert(keyName, blob)) {
@@ -61,9 +65,14 @@ StoredValue GameUtil::Read(const std::string& keyName) {
 }
 
 void GameUtil::SetAside(const std::string& keyName, std::string_view why) {
-    engine::Log::Error("The saved value \"{}\" cannot be read, and is left as it is: {}", keyName, why);
-    StandIns::Instance().values[keyName] = {};
+    StandIns& standIns = StandIns::Instance();
+    const bool replaced = standIns.replaceable.contains(keyName);
+    engine::Log::Error("The saved value \"{}\" cannot be read, and is {}: {}", keyName,
+                       replaced ? "replaced at its next write" : "left as it is", why);
+    standIns.values[keyName] = {};
 }
+
+void GameUtil::ReplaceIfUnreadable(const std::string& keyName) { StandIns::Instance().replaceable.insert(keyName); }
 
 void GameUtil::ReportOutOfRange(const std::string& keyName, const std::string& value, const std::string& min,
                                 const std::string& max, const std::string& used) {

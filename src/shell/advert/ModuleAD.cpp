@@ -39,8 +39,10 @@ void ModuleAD::LoadVideoRewardAd() {
 
 void ModuleAD::OnVideoClosed(const engine::Action& calBack, int id) {
     VoskSdk::Instance().ReqVideoReport(std::to_string(id + kFinishedIdOffset), "1");
+    rewardOnTheWay = true;
     TimerUtils::StartTimer("VideoRewardCalBack1", kRewardDelaySeconds, [this, calBack] {
         TimerUtils::CancelTimer("VideoRewardCalBack1");
+        rewardOnTheWay = false;
         if (calBack) calBack();
         LoadVideoRewardAd();
     });
