@@ -2,8 +2,8 @@
 
 #include "data/defs/EventDef.h"
 #include "data/rules/PlayerManage.h"
-#include "data/rules/TaskManage.h"
 #include "data/rules/ServerHelp.h"
+#include "data/rules/TaskManage.h"
 #include "data/rules/WeightManage.h"
 #include "engine/core/Clock.h"
 #include "hub/home/UICommon.h"

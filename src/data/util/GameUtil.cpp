@@ -72,7 +72,9 @@ void GameUtil::SetAside(const std::string& keyName, std::string_view why) {
     standIns.values[keyName] = {};
 }
 
-void GameUtil::ReplaceIfUnreadable(const std::string& keyName) { StandIns::Instance().replaceable.insert(keyName); }
+void GameUtil::ReplaceIfUnreadable(const std::string& keyName) {
+    StandIns::Instance().replaceable.insert(keyName);
+}
 
 void GameUtil::ReportOutOfRange(const std::string& keyName, const std::string& value, const std::string& min,
                                 const std::string& max, const std::string& used) {

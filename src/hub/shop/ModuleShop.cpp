@@ -61,9 +61,10 @@ void ModuleShop::TakeGift(int id) {
     if (!good || adverts.IsRewardOnTheWay() || !CanTakeGift(*good)) return;
     if (good->CostItem == 0) return Buy(id, 1);
 
-    adverts.ShowVideoRewardAd([this, good] {
+    const auto reward = [this, good] {
         if (CanTakeGift(*good)) Buy(good->ID, 1);
-    }, id);
+    };
+    adverts.ShowVideoRewardAd(reward, id);
 }
 
 std::int64_t ModuleShop::CooldownLeft(const ShopItem& item, int coolingTime) {

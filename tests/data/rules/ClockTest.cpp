@@ -112,7 +112,8 @@ struct GameDay : testing::Test {
     GameDay() {
         server.Get("/rest/api3.do", [this](const httplib::Request&, httplib::Response& response) {
             while (holding) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            response.set_content(R"({"data":{"t":")" + std::to_string(serviceDay) + R"("}})", "application/json");
+            response.set_content(R"({"data":{"t":")" + std::to_string(serviceDay) + R"("}})",
+                                 "application/json");
         });
     }
     ~GameDay() override { holding = false; }
@@ -120,7 +121,9 @@ struct GameDay : testing::Test {
     bool AwaitClock() {
         return AwaitNetwork(player->run, [] { return TimeManage::Instance()->IsSet(); });
     }
-    static std::map<int, int> Restocks() { return GameUtil::GetUserLocalStorageItem<std::map<int, int>>("time"); }
+    static std::map<int, int> Restocks() {
+        return GameUtil::GetUserLocalStorageItem<std::map<int, int>>("time");
+    }
 
     std::atomic<bool> holding = true;
     TestServer server;

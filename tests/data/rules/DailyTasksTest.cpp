@@ -76,8 +76,9 @@ TEST_F(DailyTasks, AnUnreadableRecordIsReplacedAtItsFirstWriteSoItPaysTheDayOnce
     EXPECT_EQ(log.Count(engine::Log::Level::Error, player.id + "dailydata"), 1);
     EXPECT_TRUE(log.Has(engine::Log::Level::Error, "replaced at its next write"));
     EXPECT_EQ(player.Amount(kNote), 2);
-    EXPECT_EQ(Saved(),
-              R"({"RefreshTime":"2024-5-7","records":{"1":3},"receive":[1],"ActiveRecord":20,"rewards":[1]})");
+    EXPECT_EQ(
+        Saved(),
+        R"({"RefreshTime":"2024-5-7","records":{"1":3},"receive":[1],"ActiveRecord":20,"rewards":[1]})");
 }
 
 }  // namespace

@@ -97,7 +97,8 @@ TEST_F(Shop, AnUnreadableStockOrStampsAreReplacedAtTheirFirstWriteSoTheyGiveADay
         // The screen offers the gift while it has not been taken since the last restock.
         for (int start = 0; start < 3; ++start) {
             player.Restart();
-            if (ServerHelp::GetShopData().at("1").at("1").buyNumber == 0) taken += ServerHelp::Buy(kGift, 1, player.id);
+            if (ServerHelp::GetShopData().at("1").at("1").buyNumber == 0)
+                taken += ServerHelp::Buy(kGift, 1, player.id);
         }
         EXPECT_EQ(taken, 1);
         EXPECT_EQ(log.Count(engine::Log::Level::Error, player.id + note), 1);
