@@ -31,17 +31,18 @@ StoredValue* FindStandIn(const std::string& key) {
 }  // namespace
 
 void GameUtil::SetLocalStorageItem(const std::string& keyName, const StoredValue& obj) {
-    if (StoredValue* standIn = FindStandIn(keyName)) {
-        if (!StandIns::Instance().replaceable.contains(keyName)) {
-            *standIn = obj;
-            return;
-        }
-        StandIns::Instance().values.erase(keyName);
+    StandIns& standIns = StandIns::Instance();
+    StoredValue* standIn = FindStandIn(keyName);
+    if (standIn && !standIns.replaceable.contains(keyName)) {
+        *standIn = obj;
+        return;
     }
     const Bytes blob = ObjectUtils::ObjectToByteArray(obj);
     if (!LocalStorage::Update(keyName, blob) && !LocalStorage::Insert(keyName, blob)) {
         engine::Log::Error("The value \"{}\" could not be saved", keyName);
     }
+    // Written over, the value that could not be read is gone: the key is the store's again.
+    if (standIn) standIns.values.erase(keyName);
 }
 
 void GameUtil::SetUserLocalStorageItem(const std::string& keyName, const StoredValue& obj) {
