@@ -15,7 +15,7 @@ from concurrent.futures import ThreadPoolExecutor
 from contextlib import closing
 from pathlib import Path
 
-from programs import CONTENT, SCENARIOS, run
+from programs import CONTENT, SCENARIOS, flatten, run
 
 NOBODY = pwd.getpwnam("nobody")
 INT32 = 2**31 - 1
@@ -527,6 +527,43 @@ class SaveDamageTest(unittest.TestCase):
 def patched(entry, value):
     _, _, blob, at, size = entry
     return blob[:at] + value.to_bytes(size, "little", signed=True) + blob[at + size:]
+
+
+# What a player does at every start: claims the day's first task reward, or takes the shop's free gift.
+TASK_REWARD = ["include common/login.play", "include common/day_reward.play"]
+FREE_GIFT = ["include common/login.play", "tap UIHome/BtnShop", "until UIShop/ScrollRectItemList1",
+             "tap UIShop/BtnGet", "wait 1"]
+# The note that gates the reward, what the player does, and the most that one new day gives in coins.
+NOTE_CASES = [("dailydata", TASK_REWARD, 200), ("time", FREE_GIFT, 150), ("shopdata", FREE_GIFT, 150)]
+
+
+class RewardNoteTest(unittest.TestCase):
+    def coins_at_each_start(self, save, commands, starts=3):
+        coins = []
+        for _ in range(starts):
+            result = run("playtest", "--data", save, commands="\n".join(flatten(commands)) + "\n")
+            self.assertEqual(result.returncode, 0, result.stderr)
+            coins += query(save / "pelzora_db.db", "SELECT amount FROM ItemEntity WHERE itemId = 1001")[0]
+        return coins
+
+    def test_an_unreadable_note_that_gates_a_reward_gives_one_new_day_at_most(self):
+        with tempfile.TemporaryDirectory() as folder:
+            played = Path(folder) / "played"
+            for commands in (TASK_REWARD, FREE_GIFT):
+                self.coins_at_each_start(played, commands, starts=1)
+            player = query(played / "pelzora_db.db", "SELECT id FROM PlayerEntity")[0][0]
+            for note, commands, most in NOTE_CASES:
+                with self.subTest(note):
+                    kept, damaged = Path(folder) / "kept", Path(folder) / note
+                    shutil.rmtree(kept, ignore_errors=True)
+                    for copy in (kept, damaged):
+                        shutil.copytree(played, copy)
+                    cached(player + note, b"\x00\x01\x00\x00\x00\xff" * 40)(damaged)
+                    gained = [after - before for after, before in zip(self.coins_at_each_start(damaged, commands),
+                                                                      self.coins_at_each_start(kept, commands))]
+                    print(f"{note} unreadable: {gained} coins more than an undamaged save, start by start")
+                    self.assertEqual(len(set(gained)), 1, "paid again at a later start")
+                    self.assertLessEqual(gained[0], most)
 
 
 if __name__ == "__main__":

@@ -130,7 +130,13 @@ void ServerHelp::Login(const std::string& accout, const ActionLoginEvent& CallBa
         Player().Login(accout, name, serverId);
         if (CallBack) {
             CallBack(Player().GetUserInfo());
-            Tasks().RecordTask(CurrentPlayerId(), TaskType::login);
+            // On the game's day, which is known once the time service has answered; a shop already open then
+            // shows the day's stock.
+            TimeManage::Instance()->WhenSet([playerId = CurrentPlayerId()] {
+                Tasks().RecordTask(playerId, TaskType::login);
+                EventMgr::FireEvent(EventDef::TaskListUpate);
+                EventMgr::FireEvent(EventDef::ShopRefresh);
+            });
         }
     });
     Hooks().reportOpenId();

@@ -160,10 +160,10 @@ std::string DefaultDataFolder(const std::string& program) {
     return home.starts_with('/') ? home + "/.local/share/" + program : "";
 }
 
-Vec2 ParseSize(const std::string& text) {
+Vec2 ParseSize(const std::string& text, int longest) {
     const std::vector<std::string> sides = Split(text, 'x');
     const int width = ParseInt(sides.front()).value_or(0), height = ParseInt(sides.back()).value_or(0);
-    if (sides.size() != 2 || std::min(width, height) < 120 || std::max(width, height) > 8192) {
+    if (sides.size() != 2 || std::min(width, height) < 120 || std::max(width, height) > longest) {
         Fail("\"{}\" is not a size such as 540x960", text);
     }
     return {static_cast<float>(width), static_cast<float>(height)};
