@@ -1,11 +1,9 @@
 #include "engine/render/PackedPixels.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include "engine/core/Files.h"
 #include "engine/core/Run.h"
 #include "engine/render/Texture.h"
+#include "support/engine/Pictures.h"
 #include "support/engine/TestRun.h"
 
 using namespace engine;
@@ -23,18 +21,6 @@ Pixels Gradient(int width, int height) {
         }
     }
     return pixels;
-}
-
-std::string ToPng(Pixels pixels) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        pixels.bytes.data(), pixels.width, pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
-    std::string png(pixels.bytes.size() * 2 + 1024, '\0');
-    SDL_RWops* stream = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
-    EXPECT_EQ(IMG_SavePNG_RW(surface, stream, 0), 0);
-    png.resize(SDL_RWtell(stream));
-    SDL_RWclose(stream);
-    SDL_FreeSurface(surface);
-    return png;
 }
 
 std::string Packed(const std::string& png) { return PackedPixels::Pack(*Pixels::Decode(png)); }

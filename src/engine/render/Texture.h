@@ -53,6 +53,8 @@ public:
     int Height() const { return height; }
     Vec2 Size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
     bool IsFile() const { return !file.empty(); }
+    // The PNG or packed picture that it is made from, if it is a file.
+    std::string_view File() const { return file; }
     bool IsRenderTarget() const { return !IsFile() && pixels.bytes.empty(); }
 
     // Decodes a file ahead of its first drawing. False when it is damaged.
