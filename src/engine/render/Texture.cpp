@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <utility>
 
@@ -115,22 +116,24 @@ std::optional<Pixels> Pixels::Decode(std::string_view file) {
 std::vector<std::optional<Pixels>> Pixels::DecodeSideBySide(const std::vector<std::string_view>& files,
                                                             bool premultiply) {
     // A piece is a band of a packed picture, or a whole PNG, whose rows cannot be found without those above.
+    // The PNGs go first, so that none of them is left to run on alone after the short bands.
     struct Piece {
         size_t file, band;
     };
     std::vector<std::optional<Pixels>> decoded(files.size());
     std::vector<std::optional<PackedPixels::Bands>> bands(files.size());
-    std::vector<Piece> pieces;
+    std::vector<Piece> pieces, packedPieces;
     for (size_t i = 0; i < files.size(); ++i) {
         if (PackedPixels::IsPacked(files[i]) && (bands[i] = PackedPixels::Read(files[i]))) {
             decoded[i] = Blank(bands[i]->width, bands[i]->height);
-            for (size_t band = 0; band < bands[i]->bands.size(); ++band) pieces.push_back({i, band});
+            for (size_t band = 0; band < bands[i]->bands.size(); ++band) packedPieces.push_back({i, band});
         } else if (!PackedPixels::IsPacked(files[i])) {
             pieces.push_back({i, 0});
         }
     }
-    // One flag for each picture, in bytes of their own, since bands of one picture fail on several threads.
-    std::vector<char> damaged(files.size());
+    pieces.insert(pieces.end(), packedPieces.begin(), packedPieces.end());
+    // Bands of one picture may fail on several threads at once.
+    std::vector<std::atomic<bool>> damaged(files.size());
     Jobs::SideBySide(pieces.size(), [&](size_t index) {
         const auto [file, band] = pieces[index];
         if (!bands[file]) {
