@@ -40,12 +40,12 @@ def make_asset(source, root, packer):
     bundle = rest[0] if folder == "bundles" else None
     name = Path(rest[-1]) if bundle else Path(LOOSE_FOLDERS[folder], *rest)
     data, sprite = source.data, None
-    if name.suffix == ".svg" and bundle and packer:
+    if name.suffix == ".svg":
         sprite = convert.sprite_info(source)
-        name, data = name.with_suffix(".pixels"), convert.to_pixels(source, sprite["scale"], packer)
-    elif name.suffix == ".svg":
-        sprite = convert.sprite_info(source)
-        name, data = name.with_suffix(".png"), convert.to_png(source, sprite["scale"] if bundle else 1)
+        if bundle and packer:
+            name, data = name.with_suffix(".pixels"), convert.to_pixels(source, sprite["scale"], packer)
+        else:
+            name, data = name.with_suffix(".png"), convert.to_png(source, sprite["scale"] if bundle else 1)
     elif name.suffix == ".abc":
         name, data = name.with_suffix(".mp3"), convert.to_mp3(source)
     elif name.suffix == ".xml":

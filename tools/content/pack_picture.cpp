@@ -1,9 +1,9 @@
 // Packs the PNG on standard input into the form the game reads fastest, on standard output. With --form it
 // says which form it makes, so that the content build packs its pictures again when that changes.
 
-#include <cstdio>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 
