@@ -39,6 +39,7 @@ CONTENT_CASES = [
     ("styles/common.xml", "rich"),
     ("uihome", "rich"),
     ("uihome:UIHome.xml", "rich"),
+    ("uihome:main_home_night.pixels", "rich"),
     ("common:Page.xml", "rich"),
     ("config:CfgShopType.json", "rich"),
     ("config:CfgGameConfig.json", "rich"),
