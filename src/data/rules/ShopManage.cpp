@@ -39,6 +39,11 @@ void ShopManage::SetData() {
     if (!ShopData) ShopData = StoredJson::Load<ShopStock>(ServerHelp::CurrentPlayerId() + kStockKey);
 }
 
+// In place: screens hold the stock.
+void ShopManage::ReadSaved() {
+    if (ShopData) *ShopData = StoredJson::Load<ShopStock>(ServerHelp::CurrentPlayerId() + kStockKey);
+}
+
 void ShopManage::SaveData() const { StoredJson::Save(ServerHelp::CurrentPlayerId() + kStockKey, *ShopData); }
 
 void ShopManage::RefreshTime() {

@@ -31,11 +31,18 @@ bool DailyTaskInfo::HasTaken(int taskId) const { return std::ranges::count(recei
 bool DailyTaskInfo::HasClaimed(int rewardId) const { return std::ranges::count(rewards, rewardId) > 0; }
 
 DailyTaskInfo& TaskManage::Today(const std::string& playerId) {
-    if (!dailyTaskInfo) {
-        dailyTaskInfo = StoredJson::Load<DailyTaskInfo>(playerId + kRecordKey);
-        if (dailyTaskInfo->RefreshTime != GetCurrentTime()) dailyTaskInfo = {.RefreshTime = GetCurrentTime()};
-    }
+    if (!dailyTaskInfo) dailyTaskInfo = Saved(playerId, GetCurrentTime());
     return *dailyTaskInfo;
+}
+
+DailyTaskInfo TaskManage::Saved(const std::string& playerId, const std::string& day) {
+    DailyTaskInfo saved = StoredJson::Load<DailyTaskInfo>(playerId + kRecordKey);
+    return saved.RefreshTime == day ? saved : DailyTaskInfo{.RefreshTime = day};
+}
+
+// In place: screens hold the record.
+void TaskManage::ReadSaved(const std::string& playerId) {
+    if (dailyTaskInfo) *dailyTaskInfo = Saved(playerId, dailyTaskInfo->RefreshTime);
 }
 
 std::string TaskManage::GetCurrentTime() {

@@ -47,11 +47,14 @@ public:
     // Claim what has been reached and not yet claimed, and give what it held.
     std::vector<GoodsInfo> GetReward(const std::string& playerId, int rewardId);
     std::vector<GoodsInfo> GetAllReward(const std::string& playerId);
+    // Reads the day's record again as the local store holds it, after a write was taken back. The day stays.
+    void ReadSaved(const std::string& playerId);
 
 private:
     using ActiveReward = StaticConfig::CfgActiveRewardItem;
 
     DailyTaskInfo& Today(const std::string& playerId);
+    static DailyTaskInfo Saved(const std::string& playerId, const std::string& day);
     void RecordData(const std::string& playerId);
     std::vector<GoodsInfo> Claim(const std::string& playerId, std::span<const ActiveReward> wanted);
     static std::vector<GoodsInfo> DoReward(DailyTaskInfo& today, const ActiveReward& cfg);
