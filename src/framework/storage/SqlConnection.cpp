@@ -20,7 +20,8 @@ SqlConnection::Prepared& SqlConnection::Prepare(const std::string& sql) {
     // The library keeps its own handle to itself, so a second one of the same text tells what it does.
     sqlite3_stmt* probe = nullptr;
     sqlite3_prepare_v2(database.getHandle(), sql.c_str(), -1, &probe, nullptr);
-    const bool writes = probe && !sqlite3_stmt_readonly(probe);
+    // A setting is no write of the player's.
+    const bool writes = probe && !sqlite3_stmt_readonly(probe) && !sql.starts_with("PRAGMA");
     sqlite3_finalize(probe);
     return statements.emplace(sql, Prepared{std::move(statement), writes}).first->second;
 }

@@ -80,7 +80,7 @@ private:
 
     struct Prepared {
         SQLite::Statement statement;
-        // It may change the file: BEGIN, COMMIT and the like do not count.
+        // It may change what the file holds: BEGIN, COMMIT, settings and the like do not count.
         bool writes;
     };
     Prepared& Prepare(const std::string& sql);
