@@ -126,7 +126,7 @@ void TalentDb::AddData(const TalentEntity& row) {
 
 void TalentDb::UpdateItem(const TalentEntity& row) {
     Update("UPDATE TalentEntity SET exp = :exp, lv = :lv WHERE playerId = :playerId AND talentId = :talentId",
-          row);
+           row);
 }
 
 TalentDb::Rows TalentDb::GetDatasByPlayerId(const std::string& playerId) {

@@ -23,8 +23,9 @@ void CloseSaveFile();
 //
 // Before anything commits, both files are given all their pages, so that a full disk or a failed write takes
 // the whole operation back. The save file then commits first and the local store second. Only the local
-// store's last step, which truncates its journal, can still fail after the save file's commit; its part is then
-// taken back, as a kill between the two commits would, and the error is raised all the same.
+// store's last step, which marks its first page and ends its journal, can still fail after the save file's
+// commit; its part is then taken back, as a kill between the two commits would, and the error is raised all
+// the same.
 class SaveTransaction {
 public:
     SaveTransaction();

@@ -55,6 +55,7 @@ protected:
     // A write to a row that memory holds: without it the file has lost the row, or taken it back, and the
     // operation must not go on as though it were saved.
     void Update(const std::string& sql, const T& row) {
+        const SaveTransaction write;
         if (Write(sql, row) == 0) {
             throw Kestrel::SqlFileError(getConnection().Path(),
                                         fmt::format("{} has no row to change for: {}", table, sql),

@@ -42,7 +42,8 @@ void GameUtil::SetLocalStorageItem(const std::string& keyName, const StoredValue
     // A write of its own, or a part of the operation that holds one, which fails with it.
     const SaveTransaction write;
     if (!LocalStorage::Update(keyName, blob) && !LocalStorage::Insert(keyName, blob)) {
-        engine::Fail("{}/cache/cache.db: the value \"{}\" could not be saved", engine::Paths::Data(), keyName);
+        engine::Fail("{}/cache/cache.db: the value \"{}\" could not be saved", engine::Paths::Data(),
+                     keyName);
     }
     // Written over, the value that could not be read is gone: the key is the store's again.
     if (standIn) standIns.values.erase(keyName);

@@ -1,5 +1,6 @@
 // Every write of every operation that spends or gives is made to fail in turn, on each layer and in each way,
-// and then the game's memory, its files and a restart must agree, with the operation kept whole or not at all.
+// and then the game's memory, its files and a restart must agree, with the operation kept whole or not at
+// all.
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -55,7 +56,8 @@ struct Files {
         const SQLite::Database store(storePath);
         if (!store.tableExists("RecordSets")) return files;
         SQLite::Statement records(
-            store, "SELECT name, hex(data) FROM recordindextabel JOIN RecordSets ON recordid = id ORDER BY name");
+            store,
+            "SELECT name, hex(data) FROM recordindextabel JOIN RecordSets ON recordid = id ORDER BY name");
         while (records.executeStep())
             files.local.push_back(records.getColumn(0).getString() + ": " + records.getColumn(1).getString());
         return files;
@@ -73,7 +75,8 @@ std::vector<std::string> Held(const std::string& playerId) {
         lines.push_back(fmt::format("player {} {} {} {}", player->name, player->stressValue, player->mainline,
                                     player->weightImgID));
         for (int talentId = TalentId::Jianzhi; talentId <= WeightManage::kTalentCount; ++talentId) {
-            const TalentEntity& talent = ServerHelp::GetWeightManage().GetTalentEntityById(talentId, playerId);
+            const TalentEntity& talent =
+                ServerHelp::GetWeightManage().GetTalentEntityById(talentId, playerId);
             lines.push_back(fmt::format("talent {} {} {}", talentId, talent.lv, talent.exp));
         }
     }
@@ -162,7 +165,8 @@ const Operation kOperations[] = {
      [](const std::string& id) {
          ASSERT_TRUE(ServerHelp::AddTalentByCostItem(TalentId::Jianzhi, {{kMaterial, 2}}, id));
      }},
-    {"TalentFromAllMaterials", [](const std::string& id) { ServerHelp::AddTalentByCostAll(TalentId::Suxing, id); }},
+    {"TalentFromAllMaterials",
+     [](const std::string& id) { ServerHelp::AddTalentByCostAll(TalentId::Suxing, id); }},
     {"PaidStoryChoice", [](const std::string& id) { ServerHelp::UnlockByCostItem(id, "door", 2); }},
     {"StoryChoiceWithAReward",
      [](const std::string& id) {
@@ -171,15 +175,22 @@ const Operation kOperations[] = {
              {.type = 1, .table = OptionParam::kTalentTable, .id = TalentId::Jianzhi, .value = 20}};
          ASSERT_TRUE(ServerHelp::RecordStoryOption(id, "gift", 0, rewards));
      }},
-    {"BattleEntry", [](const std::string& id) { ASSERT_TRUE(ServerHelp::CostEnemyEnterBattle(FirstBattle(), id)); }},
+    {"BattleEntry",
+     [](const std::string& id) { ASSERT_TRUE(ServerHelp::CostEnemyEnterBattle(FirstBattle(), id)); }},
     {"MainLineFinished", [](const std::string& id) { ServerHelp::CompleteMainline(kFirstStep, id); }},
-    {"Creation", [](const std::string& id) { ServerHelp::CompleteCreation({kPart, kPart}, id); }},
+    {"Creation",
+     [](const std::string& id) {
+         ServerHelp::CompleteCreation({kPart, kPart}, id);
+     }},
     {"DigFind", [](const std::string& id) { ServerHelp::AddItem(kFoundPart, 1, id); }},
     {"DigStepsBought",
      [](const std::string& id) {
          ASSERT_TRUE(ServerHelp::ChangeEnergyOrDiamond(ItemId::Diamond, GameConfig::kDigDiamondPrice, id));
      }},
-    {"Exercise", [](const std::string& id) { ASSERT_TRUE(ServerHelp::ChangeEnergyByExercise(ItemId::SportEnergy, 1, id)); }},
+    {"Exercise",
+     [](const std::string& id) {
+         ASSERT_TRUE(ServerHelp::ChangeEnergyByExercise(ItemId::SportEnergy, 1, id));
+     }},
     {"ExerciseHelpItem", [](const std::string&) { ASSERT_TRUE(ServerHelp::UserHelpItem(kFood)); }},
     {"ExerciseStress", [](const std::string&) { ServerHelp::ExerciseAddPress(5); }},
     {"Eating", [](const std::string& id) { ServerHelp::UseFoods(kFood, id); }},
@@ -188,7 +199,9 @@ const Operation kOperations[] = {
     {"RenameWithACard", [](const std::string&) { ServerHelp::ChangeName("Noor"); }, false,
      [](const std::string&) { ServerHelp::ChangeName("Mira"); }},
     {"ReturningLogin",
-     [](const std::string&) { LogIn([](const UserInfo& user) { ServerHelp::GetItemsByPlayerId(user.ID); }); }},
+     [](const std::string&) {
+         LogIn([](const UserInfo& user) { ServerHelp::GetItemsByPlayerId(user.ID); });
+     }},
     {"FirstLogin", [](const std::string&) { LogInWithoutTheTask(); }, true},
 };
 
@@ -207,9 +220,16 @@ public:
         }
         player.emplace();
         const SaveTransaction prepared;
-        for (const auto& [item, amount] : std::initializer_list<std::pair<int, int>>{
-                 {ItemId::Coin, 5000}, {ItemId::Diamond, 500}, {ItemId::Energy, 100}, {ItemId::SportEnergy, 100},
-                 {kMaterial, 5}, {ItemId::Storykey, 5}, {ItemId::ChangeName, 1}, {kFood, 3}, {kPart, 3}}) {
+        for (const auto& [item, amount] :
+             std::initializer_list<std::pair<int, int>>{{ItemId::Coin, 5000},
+                                                        {ItemId::Diamond, 500},
+                                                        {ItemId::Energy, 100},
+                                                        {ItemId::SportEnergy, 100},
+                                                        {kMaterial, 5},
+                                                        {ItemId::Storykey, 5},
+                                                        {ItemId::ChangeName, 1},
+                                                        {kFood, 3},
+                                                        {kPart, 3}}) {
             player->SetAmount(item, amount);
         }
         for (int task = 1; task <= 10; ++task) {
@@ -256,7 +276,8 @@ protected:
 
     // Fails the `nth` write, and checks everything that follows.
     void FailOne(const Outcome& outcome, int nth, Layer layer, Fault fault) {
-        SCOPED_TRACE(fmt::format("{} {} failed as {}", FailingWrites::Name(layer), nth, FailingWrites::Name(fault)));
+        SCOPED_TRACE(
+            fmt::format("{} {} failed as {}", FailingWrites::Name(layer), nth, FailingWrites::Name(fault)));
         Game game(GetParam());
         engine::Log::Capture log;
         disk.FailAt(nth, layer, fault);
@@ -274,7 +295,8 @@ protected:
         // The operation is kept whole or not at all; when only the local store's last step failed, its part
         // alone is taken back.
         const Files files = Files::Read();
-        const bool partly = log.Has(engine::Log::Level::Error, "The local store could not note what was saved");
+        const bool partly =
+            log.Has(engine::Log::Level::Error, "The local store could not note what was saved");
         if (partly) {
             EXPECT_EQ(files.save, outcome.after.save);
             EXPECT_EQ(files.local, outcome.before.local);

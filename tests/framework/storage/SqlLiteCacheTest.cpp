@@ -105,8 +105,8 @@ TEST(LocalStorage, AWriteThatFailsFailsItsCaller) {
             "CREATE TRIGGER full BEFORE INSERT ON recordindextabel BEGIN SELECT RAISE(FAIL, 'no room'); END");
 
     EXPECT_THAT([] { LocalStorage::Insert("b", {1}); },
-                testing::ThrowsMessage<SQLite::Exception>(testing::AllOf(testing::HasSubstr("cache.db"),
-                                                                         testing::HasSubstr("no room"))));
+                testing::ThrowsMessage<SQLite::Exception>(
+                    testing::AllOf(testing::HasSubstr("cache.db"), testing::HasSubstr("no room"))));
     EXPECT_EQ(LocalStorage::GetItem("b"), std::nullopt);
 }
 

@@ -56,8 +56,10 @@ int Fail(sqlite3_file* file) {
 const sqlite3_io_methods methods = {
     .iVersion = 3,
     .xClose = [](sqlite3_file* file) { return Real(file)->pMethods->xClose(Real(file)); },
-    .xRead = [](sqlite3_file* file, void* data, int amount,
-                sqlite3_int64 offset) { return Real(file)->pMethods->xRead(Real(file), data, amount, offset); },
+    .xRead =
+        [](sqlite3_file* file, void* data, int amount, sqlite3_int64 offset) {
+            return Real(file)->pMethods->xRead(Real(file), data, amount, offset);
+        },
     .xWrite =
         [](sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
             if (const int failure = Fail(file)) return failure;
@@ -84,8 +86,10 @@ const sqlite3_io_methods methods = {
     .xSectorSize = [](sqlite3_file* file) { return Real(file)->pMethods->xSectorSize(Real(file)); },
     .xDeviceCharacteristics =
         [](sqlite3_file* file) { return Real(file)->pMethods->xDeviceCharacteristics(Real(file)); },
-    .xShmMap = [](sqlite3_file* file, int region, int size, int extend,
-                  void volatile** out) { return Real(file)->pMethods->xShmMap(Real(file), region, size, extend, out); },
+    .xShmMap =
+        [](sqlite3_file* file, int region, int size, int extend, void volatile** out) {
+            return Real(file)->pMethods->xShmMap(Real(file), region, size, extend, out);
+        },
     .xShmLock = [](sqlite3_file* file, int offset, int n,
                    int flags) { return Real(file)->pMethods->xShmLock(Real(file), offset, n, flags); },
     .xShmBarrier = [](sqlite3_file* file) { Real(file)->pMethods->xShmBarrier(Real(file)); },
@@ -130,8 +134,12 @@ void Install() {
     faulty.xRandomness = [](sqlite3_vfs*, int size, char* out) { return real->xRandomness(real, size, out); };
     faulty.xSleep = [](sqlite3_vfs*, int microseconds) { return real->xSleep(real, microseconds); };
     faulty.xCurrentTime = [](sqlite3_vfs*, double* out) { return real->xCurrentTime(real, out); };
-    faulty.xGetLastError = [](sqlite3_vfs*, int size, char* out) { return real->xGetLastError(real, size, out); };
-    faulty.xCurrentTimeInt64 = [](sqlite3_vfs*, sqlite3_int64* out) { return real->xCurrentTimeInt64(real, out); };
+    faulty.xGetLastError = [](sqlite3_vfs*, int size, char* out) {
+        return real->xGetLastError(real, size, out);
+    };
+    faulty.xCurrentTimeInt64 = [](sqlite3_vfs*, sqlite3_int64* out) {
+        return real->xCurrentTimeInt64(real, out);
+    };
     faulty.xSetSystemCall = nullptr;
     faulty.xGetSystemCall = nullptr;
     faulty.xNextSystemCall = nullptr;
@@ -145,8 +153,9 @@ FailingWrites::FailingWrites() {
     sqlite3_vfs_register(&faulty, 1);
     Kestrel::SqlConnection::beforeWrite = [](const std::string& path) {
         if (Strikes(Layer::Statement, path.c_str())) {
-            throw SQLite::Exception(std::string("failed on purpose: ") + sqlite3_errstr(CodeOf(plan.fault, plan.layer)),
-                                    CodeOf(plan.fault, plan.layer));
+            throw SQLite::Exception(
+                std::string("failed on purpose: ") + sqlite3_errstr(CodeOf(plan.fault, plan.layer)),
+                CodeOf(plan.fault, plan.layer));
         }
     };
 }
@@ -177,4 +186,6 @@ const char* FailingWrites::Name(Fault fault) {
     return "";
 }
 
-const char* FailingWrites::Name(Layer layer) { return layer == Layer::Statement ? "statement" : "disk write"; }
+const char* FailingWrites::Name(Layer layer) {
+    return layer == Layer::Statement ? "statement" : "disk write";
+}

@@ -3,9 +3,9 @@
 #include <string>
 
 // Makes one write in the save folder fail, as a full disk, a failed device or a read-only file would, and
-// counts the writes until then. A statement is failed before SQLite runs it; a disk write (a page, a sync or a
-// truncation of a file or its journal) is failed inside SQLite, which then acts on the error as it would on a
-// real disk. It serves one run at a time; until `FailAt` nothing fails and nothing is counted.
+// counts the writes until then. A statement is failed before SQLite runs it; a disk write (a page, a sync or
+// a truncation of a file or its journal) is failed inside SQLite, which then acts on the error as it would on
+// a real disk. It serves one run at a time; until `FailAt` nothing fails and nothing is counted.
 class FailingWrites {
 public:
     enum class Fault { Full, IoError, ReadOnly };
