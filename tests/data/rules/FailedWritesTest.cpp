@@ -298,6 +298,7 @@ protected:
         const bool partly =
             log.Has(engine::Log::Level::Error, "The local store could not note what was saved");
         if (partly) {
+            ++keptInPart;
             EXPECT_EQ(files.save, outcome.after.save);
             EXPECT_EQ(files.local, outcome.before.local);
         } else {
@@ -323,17 +324,21 @@ protected:
 
     FailingWrites disk;
     int tried = 0;
+    // Failures after the save file's commit, which took back the local store's part alone.
+    int keptInPart = 0;
 };
 
 TEST_P(FailedWrites, LeaveMemoryTheFilesAndARestartAgreed) {
     for (Layer layer : {Layer::Statement, Layer::Disk}) {
         const Outcome outcome = Undisturbed(layer);
         ASSERT_GT(outcome.writes, 0);
+        tried = 0;
         for (Fault fault : {Fault::Full, Fault::IoError, Fault::ReadOnly}) {
             for (int nth = 1; nth <= outcome.writes; ++nth) FailOne(outcome, nth, layer, fault);
         }
+        RecordProperty(layer == Layer::Statement ? "failedStatements" : "failedDiskWrites", tried);
     }
-    RecordProperty("failedWrites", tried);
+    RecordProperty("localPartTakenBack", keptInPart);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryOperation, FailedWrites, testing::ValuesIn(kOperations),
