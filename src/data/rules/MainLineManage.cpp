@@ -11,9 +11,13 @@
 MainLineManage::MainLineManage() : mainlineDb(DataManage::Instance().GetMainlineData()) {}
 
 void MainLineManage::Init(const std::string& playerId) {
+    ReadSaved(playerId);
+    ServerHelp::GetConditoinManage().Register([this](const std::string& id) { Unlock(id); });
+}
+
+void MainLineManage::ReadSaved(const std::string& playerId) {
     dicEntity.clear();
     for (const MainlineEntity& row : mainlineDb.RowsOf(playerId)) dicEntity.emplace(row.mainlineId, row);
-    ServerHelp::GetConditoinManage().Register([this](const std::string& id) { Unlock(id); });
 }
 
 void MainLineManage::RestoreFinished(const std::string& playerId, int highestFinished) {

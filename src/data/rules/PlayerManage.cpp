@@ -54,7 +54,7 @@ void PlayerManage::Login(const std::string& accout, const std::string& name, int
     }
     // A first login writes some twenty rows. Together they are one write, which a kill keeps all of or none
     // of, and which is quick enough not to hold up the frame that logs in.
-    const SaveTransaction transaction;
+    SaveTransaction transaction;
     LoadAccount(accout, serverId);
     const std::string playerId = accountEntity.playerId;
     const std::vector<PlayerEntity> saved = playerDb.GetDataByString(playerId).value();
@@ -97,6 +97,8 @@ void PlayerManage::Login(const std::string& accout, const std::string& name, int
     ServerHelp::GetMainLineManage().Unlock(playerId);
     RestorePlaces(playerId);
     ServerHelp::GetWeightManage().DoWeightExpChange(playerId);
+    // A login whose writes are not saved has not logged in.
+    transaction.Commit();
     IsLogin = true;
 }
 
@@ -200,6 +202,22 @@ PlayerEntity PlayerManage::InitPlayerData(const std::string& playerId, const std
             .createTime = UtcTime::Now(),
             .clothesID = GetClothId(GameDef::InitWeightExp),
             .weightImgID = kFirstAvatar};
+}
+
+void PlayerManage::ReadSaved() {
+    if (accountEntity.account.empty()) return;
+    const std::vector<AccountEntity> accounts =
+        DataManage::Instance().GetAccountData().GetDataByString(accountEntity.account).value();
+    if (accounts.empty()) {
+        // The account was being made: the next login starts it again.
+        accountEntity = {};
+        playerEntity.reset();
+        IsFirstLogin = true;
+        return;
+    }
+    accountEntity = accounts.front();
+    const std::vector<PlayerEntity> players = playerDb.GetDataByString(accountEntity.playerId).value();
+    playerEntity = players.empty() ? std::nullopt : std::optional(players.front());
 }
 
 UserInfo& PlayerManage::GetUserInfo() {

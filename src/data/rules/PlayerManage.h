@@ -24,6 +24,8 @@ public:
     // The one snapshot, brought up to date.
     UserInfo& GetUserInfo();
     void UpdateUserInfo();
+    // Reads the account and the player again as the save holds them, after a write was taken back.
+    void ReadSaved();
 
     void ChangeName(const std::string& name);
     void ChangeBirthDay(const std::string& birthday);

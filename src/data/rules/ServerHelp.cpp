@@ -35,6 +35,29 @@ constexpr const char* kRenamedKey = "change";
 
 // None of them may call back into ServerHelp while it is being constructed.
 struct Managers : Singleton<Managers> {
+    Managers() {
+        SaveTransaction::OnTakeBack([this] { ReadSaved(); });
+    }
+    ~Managers() { SaveTransaction::OnTakeBack(nullptr); }
+    Managers(const Managers&) = delete;
+    Managers& operator=(const Managers&) = delete;
+
+    // After a take-back, whatever an operation changed in memory is read again from the files, so that
+    // the screens, the next write and a restart all start from what is saved.
+    void ReadSaved() {
+        playerManage.ReadSaved();
+        const std::string& playerId = playerManage.accountEntity.playerId;
+        itemsManager.GetItemsByPlayerId(playerId);
+        weightManage.ReadSaved(playerId);
+        mainLineManage.ReadSaved(playerId);
+        unlockManage.ReadSaved(playerId);
+        creationManage.ReadSaved();
+        storyManage.ReadSaved();
+        shopManage.ReadSaved();
+        taskManage.ReadSaved(playerId);
+        playerManage.UpdateUserInfo();
+    }
+
     PlayerManage playerManage;
     ItemsManager itemsManager;
     WeightManage weightManage;
@@ -351,7 +374,11 @@ void ServerHelp::CompleteCreation(const std::vector<int>& itemIds, const std::st
     GetCreationManage().IncPass(playerId);
 }
 
-const ShopStock& ServerHelp::GetShopData() { return GetShopManage().GetShopData(); }
+const ShopStock& ServerHelp::GetShopData() {
+    // A restock and its stamp together, or a stock given anew could be given again.
+    const SaveTransaction restock;
+    return GetShopManage().GetShopData();
+}
 
 bool ServerHelp::Buy(int id, int buyNum, const std::string& playerId) {
     {

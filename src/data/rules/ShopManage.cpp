@@ -42,6 +42,11 @@ void ShopManage::SetData() {
     ShopData = StoredJson::Load<ShopStock>(key);
 }
 
+// In place: screens hold the stock.
+void ShopManage::ReadSaved() {
+    if (ShopData) *ShopData = StoredJson::Load<ShopStock>(ServerHelp::CurrentPlayerId() + kStockKey);
+}
+
 void ShopManage::SaveData() const { StoredJson::Save(ServerHelp::CurrentPlayerId() + kStockKey, *ShopData); }
 
 void ShopManage::RefreshTime() {

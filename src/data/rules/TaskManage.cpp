@@ -44,6 +44,15 @@ DailyTaskInfo& TaskManage::Today(const std::string& playerId) {
     return *dailyTaskInfo;
 }
 
+// In place: screens hold the record. A day that is settled stays.
+void TaskManage::ReadSaved(const std::string& playerId) {
+    if (!dailyTaskInfo) return;
+    DailyTaskInfo saved = StoredJson::Load<DailyTaskInfo>(playerId + kRecordKey);
+    if (isDaySettled && saved.RefreshTime != dailyTaskInfo->RefreshTime)
+        saved = {.RefreshTime = dailyTaskInfo->RefreshTime};
+    *dailyTaskInfo = std::move(saved);
+}
+
 std::string TaskManage::GetCurrentTime() {
     const engine::DateTime now = TimeManage::Instance()->GetServerTime();
     return fmt::format("{}-{}-{}", now.year, now.month, now.day);

@@ -49,6 +49,8 @@ public:
     // Claim what has been reached and not yet claimed, and give what it held.
     std::vector<GoodsInfo> GetReward(const std::string& playerId, int rewardId);
     std::vector<GoodsInfo> GetAllReward(const std::string& playerId);
+    // Reads the day's record again as the local store holds it, after a write was taken back. The day stays.
+    void ReadSaved(const std::string& playerId);
 
 private:
     using ActiveReward = StaticConfig::CfgActiveRewardItem;

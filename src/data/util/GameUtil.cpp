@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "data/config/Tables.h"
+#include "data/db/SaveTransaction.h"
 #include "data/rules/PlayerManage.h"
 #include "data/rules/ServerHelp.h"
 #include "engine/core/Log.h"
@@ -38,8 +39,11 @@ void GameUtil::SetLocalStorageItem(const std::string& keyName, const StoredValue
         return;
     }
     const Bytes blob = ObjectUtils::ObjectToByteArray(obj);
+    // A write of its own, or a part of the operation that holds one, which fails with it.
+    const SaveTransaction write;
     if (!LocalStorage::Update(keyName, blob) && !LocalStorage::Insert(keyName, blob)) {
-        engine::Log::Error("The value \"{}\" could not be saved", keyName);
+        engine::Fail("{}/cache/cache.db: the value \"{}\" could not be saved", engine::Paths::Data(),
+                     keyName);
     }
     // Written over, the value that could not be read is gone: the key is the store's again.
     if (standIn) standIns.values.erase(keyName);

@@ -37,6 +37,8 @@ void LocalStorage::Begin() { Cache().Execute("BEGIN"); }
 
 void LocalStorage::Commit() { Cache().Execute("COMMIT"); }
 
-void LocalStorage::Rollback() { Cache().Execute("ROLLBACK"); }
+void LocalStorage::Rollback() { Cache().Rollback(); }
+
+void LocalStorage::WriteOut() { Cache().WriteOut(); }
 
 }  // namespace Kestrel

@@ -25,7 +25,10 @@ public:
     // Holds the writes from Begin on until Commit, or takes them back, all together.
     static void Begin();
     static void Commit();
+    // Takes the open transaction back, when an error has not already done so.
     static void Rollback();
+    // Writes the open transaction out to the file, so that nothing but its end can fail in Commit.
+    static void WriteOut();
 };
 
 }  // namespace Kestrel

@@ -41,6 +41,10 @@ public:
     bool IsSound();
     // Runs a statement of the store's own, such as the beginning or end of a transaction.
     void Execute(const std::string& sql);
+    // Takes back the open transaction, when there is one still.
+    void Rollback();
+    // Writes the open transaction's pages to the file ahead of its commit.
+    void WriteOut();
     // Logs every statement from now on.
     void GetDebugMessage();
 
