@@ -31,6 +31,14 @@ bool AccountDb::IsEmpty() {
     return empty;
 }
 
+std::vector<std::string> AccountDb::Accounts() {
+    std::vector<std::string> accounts;
+    getConnection().ForEachRow("SELECT account FROM AccountEntity", [&](SQLite::Statement& row) {
+        accounts.push_back(row.getColumn(0).getString());
+    });
+    return accounts;
+}
+
 PlayerDb::PlayerDb()
     : SqliteHelper(TABLE_NAME,
                    "id TEXT PRIMARY KEY, name TEXT, icon TEXT, birthday TEXT, weigthExp INTEGER, "

@@ -2,6 +2,7 @@
 
 #include "data/config/GameConfig.h"
 #include "data/config/Tables.h"
+#include "data/db/SaveProblem.h"
 #include "data/db/SaveTransaction.h"
 #include "data/defs/EventDef.h"
 #include "data/phone/PhoneManage.h"
@@ -123,13 +124,21 @@ void ServerHelp::Login(const std::string& accout, const ActionLoginEvent& CallBa
                        int serverId) {
     // First, as on any first use: a save that cannot be opened then stops the login before the clock starts
     // asking for the player on every frame.
-    Managers::Instance();
-    TimeManage::Instance()->Init();
-    Player().Login(accout, name, serverId);
-    if (CallBack) {
-        CallBack(Player().GetUserInfo());
-        Tasks().RecordTask(CurrentPlayerId(), TaskType::login);
-    }
+    SaveProblem::Guard([&] {
+        Managers::Instance();
+        TimeManage::Instance()->Init();
+        Player().Login(accout, name, serverId);
+        if (CallBack) {
+            CallBack(Player().GetUserInfo());
+            // On the game's day, which is known once the time service has answered; a shop already open then
+            // shows the day's stock.
+            TimeManage::Instance()->WhenSet([playerId = CurrentPlayerId()] {
+                Tasks().RecordTask(playerId, TaskType::login);
+                EventMgr::FireEvent(EventDef::TaskListUpate);
+                EventMgr::FireEvent(EventDef::ShopRefresh);
+            });
+        }
+    });
     Hooks().reportOpenId();
 }
 

@@ -19,6 +19,7 @@ namespace {
 struct StandIns : Singleton<StandIns> {
     std::unordered_map<std::string, StoredValue> values;
     std::unordered_set<std::string> outOfRange;
+    std::unordered_set<std::string> replaceable;
 };
 
 StoredValue* FindStandIn(const std::string& key) {
@@ -30,7 +31,9 @@ StoredValue* FindStandIn(const std::string& key) {
 }  // namespace
 
 void GameUtil::SetLocalStorageItem(const std::string& keyName, const StoredValue& obj) {
-    if (StoredValue* standIn = FindStandIn(keyName)) {
+    StandIns& standIns = StandIns::Instance();
+    StoredValue* standIn = FindStandIn(keyName);
+    if (standIn && !standIns.replaceable.contains(keyName)) {
         *standIn = obj;
         return;
     }
@@ -38,6 +41,8 @@ void GameUtil::SetLocalStorageItem(const std::string& keyName, const StoredValue
     if (!LocalStorage::Update(keyName, blob) && !LocalStorage::Insert(keyName, blob)) {
         engine::Log::Error("The value \"{}\" could not be saved", keyName);
     }
+    // Written over, the value that could not be read is gone: the key is the store's again.
+    if (standIn) standIns.values.erase(keyName);
 }
 
 void GameUtil::SetUserLocalStorageItem(const std::string& keyName, const StoredValue& obj) {
@@ -61,8 +66,15 @@ StoredValue GameUtil::Read(const std::string& keyName) {
 }
 
 void GameUtil::SetAside(const std::string& keyName, std::string_view why) {
-    engine::Log::Error("The saved value \"{}\" cannot be read, and is left as it is: {}", keyName, why);
-    StandIns::Instance().values[keyName] = {};
+    StandIns& standIns = StandIns::Instance();
+    const bool replaced = standIns.replaceable.contains(keyName);
+    engine::Log::Error("The saved value \"{}\" cannot be read, and is {}: {}", keyName,
+                       replaced ? "replaced at its next write" : "left as it is", why);
+    standIns.values[keyName] = {};
+}
+
+void GameUtil::ReplaceIfUnreadable(const std::string& keyName) {
+    StandIns::Instance().replaceable.insert(keyName);
 }
 
 void GameUtil::ReportOutOfRange(const std::string& keyName, const std::string& value, const std::string& min,

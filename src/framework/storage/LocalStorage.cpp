@@ -30,6 +30,8 @@ std::optional<Bytes> LocalStorage::GetItem(const std::string& keyName) {
 
 bool LocalStorage::TablesMadeAnew() { return Cache().TablesMadeAnew(); }
 
+bool LocalStorage::IsSound() { return Cache().IsSound(); }
+
 bool LocalStorage::AnyKeyEndingWith(const std::string& suffix) { return Cache().AnyRecordEndingWith(suffix); }
 void LocalStorage::Begin() { Cache().Execute("BEGIN"); }
 

@@ -17,6 +17,8 @@ public:
     static std::optional<Bytes> GetItem(const std::string& keyName);
     // The file was there without its tables, which were then made empty.
     static bool TablesMadeAnew();
+    // Every page of the store's file can be read and holds together.
+    static bool IsSound();
     // True when some key that ends so has a blob.
     static bool AnyKeyEndingWith(const std::string& suffix);
 

@@ -12,6 +12,13 @@ SQLite::Database SqlConnection::Open(const std::string& path) {
     }
 }
 
+bool SqlConnection::IsSound() {
+    bool sound = false;
+    ForEachRow("PRAGMA quick_check(1)",
+               [&](SQLite::Statement& row) { sound = row.getColumn(0).getString() == "ok"; });
+    return sound;
+}
+
 SqlFileError SqlConnection::InFile(const std::string& path, const SQLite::Exception& error) {
     return SqlFileError(path, error.what(), error.getErrorCode());
 }

@@ -44,6 +44,9 @@ public:
         });
     }
 
+    // Reads every page of the file: false when some of it does not hold together.
+    bool IsSound();
+
     // Calls `read` with the statement standing on each result row in turn.
     template <class Read, class... Values>
     void ForEachRow(const std::string& sql, Read read, const Values&... values) {

@@ -133,18 +133,17 @@ bool SqlLiteCache::Add(const std::string& name, const CacheItem& cacheItem, bool
     return true;
 }
 
+// A record that cannot be read is not one that is absent: the failure goes on to the caller, naming the file.
 std::optional<CacheItem> SqlLiteCache::GetItem(const std::string& id) {
     std::optional<CacheItem> item;
-    try {
-        Connection().ForEachRow(
-            "SELECT data, timestamp, lastmodified FROM RecordSets"
-            " WHERE recordid = (SELECT id FROM recordindextabel WHERE name = ?) LIMIT 1",
-            [&](auto& row) { item = ReadRecord(row); }, id);
-    } catch (const std::exception& error) {
-        Log::Info("ex: {}", error.what());
-    }
+    Connection().ForEachRow(
+        "SELECT data, timestamp, lastmodified FROM RecordSets"
+        " WHERE recordid = (SELECT id FROM recordindextabel WHERE name = ?) LIMIT 1",
+        [&](auto& row) { item = ReadRecord(row); }, id);
     return item;
 }
+
+bool SqlLiteCache::IsSound() { return Connection().IsSound(); }
 
 void SqlLiteCache::Delete(const std::string& id) {
     Connection().Execute("DELETE FROM recordindextabel WHERE name = ?", id);

@@ -37,6 +37,8 @@ public:
     bool TablesMadeAnew() const { return _tablesMadeAnew; }
     // True when a record is stored under some name that ends so.
     bool AnyRecordEndingWith(const std::string& suffix);
+    // Every page of the file can be read and holds together.
+    bool IsSound();
     // Runs a statement of the store's own, such as the beginning or end of a transaction.
     void Execute(const std::string& sql);
     // Logs every statement from now on.

@@ -6,7 +6,7 @@
 
 #include "data/config/GameConfig.h"
 #include "data/config/Tables.h"
-#include "engine/core/Clock.h"
+#include "data/rules/TimeManage.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Preferences.h"
@@ -132,7 +132,8 @@ Vec2 DigBoard::PositionOf(int cell) {
 bool DigBoard::IsOutLimit(int index, int count) { return (index - 1) % kSide >= count - 1; }
 
 void DigBoard::InitDay() {
-    const DateTime now = Clock::LocalNow();
+    // The game clock's day, as the daily tasks', so that setting the device's clock on gives no steps.
+    const DateTime now = TimeManage::Instance()->GetServerTime();
     const std::string today = fmt::format("{}-{}-{}", now.year, now.month, now.day);
     const std::string lastDate = Preferences::GetString(DigStore::kLastDate);
     if (lastDate == today) {
