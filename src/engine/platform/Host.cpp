@@ -99,6 +99,7 @@ int RunWindowOnce(const HostOptions& options, const Action& start) {
             // Said once, so that the time to the first picture can be measured from outside.
             if (drawn && !shown && window.ShowsSomething()) {
                 shown = true;
+                Screen::FirstPictureShown();
                 Log::Info("the first picture is shown");
             }
         });
