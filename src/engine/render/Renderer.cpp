@@ -274,7 +274,8 @@ SDL_Texture* Renderer::Handle(const TexturePtr& texture, bool gray, int shrink) 
         }
     }
     if (!texture->IsFile() && !texture->IsRenderTarget()) {
-        const int from = isNew ? 0 : texture->staleFrom, to = isNew ? texture->Height() : texture->staleTo;
+        const int from = isNew ? 0 : texture->staleFrom,
+                  to = isNew ? std::min(texture->blankFrom, texture->Height()) : texture->staleTo;
         if (from < to) {
             const uint8_t* rows = texture->pixels.At(0, from);
             Send(upload, {texture->Width(), to - from, {rows, rows + (to - from) * texture->Width() * 4}},
