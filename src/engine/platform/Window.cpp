@@ -100,10 +100,7 @@ Window::Window(const Options& options, const std::function<void(Vec2 pixelSize)>
     }
     if (!window) Fail("the window cannot be opened: {}", SDL_GetError());
     SDL_SetWindowMinimumSize(window.get(), 120, 120);
-    if (SDL_Surface* icon = IMG_Load(options.iconFile.c_str())) {
-        SDL_SetWindowIcon(window.get(), icon);
-        SDL_FreeSurface(icon);
-    }
+    iconFile = options.iconFile;
     renderer = std::make_unique<Renderer>(window.get());
 }
 
@@ -209,6 +206,13 @@ void Window::FollowWishes() {
 }
 
 bool Window::Draw() {
+    // The icon is read once the first picture is up, which has no need of it.
+    if (!iconFile.empty() && ShowsSomething()) {
+        if (SDL_Surface* icon = IMG_Load(std::exchange(iconFile, {}).c_str())) {
+            SDL_SetWindowIcon(window.get(), icon);
+            SDL_FreeSurface(icon);
+        }
+    }
     renderer->SendDecodedAhead();
     if (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) return false;
     const Rect viewport = Viewport();
