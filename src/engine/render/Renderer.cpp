@@ -165,6 +165,7 @@ void Renderer::LearnWhetherTheBufferIsKept() {
     const bool read = SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, pixel, 4) == 0;
     const SDL_Color last = Mark(kMarkedFrames);
     keepsBuffer = read && pixel[0] == last.r && pixel[1] == last.g && pixel[2] == last.b;
+    mark.reset();
     // The mark is still there, and the next picture covers it.
     drawnViewport.reset();
 }
@@ -250,9 +251,18 @@ void Renderer::DrawPass(const Pass& pass, std::span<const SDL_Rect> areas) {
 
 void Renderer::Present() {
     if (!keepsBuffer && markedFrames < kMarkedFrames) {
-        const SDL_Color mark = Mark(++markedFrames);
-        SDL_SetRenderDrawColor(renderer, mark.r, mark.g, mark.b, mark.a);
-        SDL_RenderDrawPoint(renderer, 0, 0);
+        // A picture of one pixel, drawn as the others are: a point would cost the software renderer a shader
+        // of its own to compile in the first frame.
+        if (!mark) {
+            mark.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1),
+                       SDL_DestroyTexture);
+            SDL_SetTextureBlendMode(mark.get(), BlendMode(premultiplied));
+            SDL_SetTextureScaleMode(mark.get(), SDL_ScaleModeLinear);
+        }
+        const SDL_Color shade = Mark(++markedFrames);
+        const SDL_Rect corner{0, 0, 1, 1};
+        SDL_UpdateTexture(mark.get(), nullptr, &shade, 4);
+        SDL_RenderCopy(renderer, mark.get(), nullptr, &corner);
     }
     SDL_RenderPresent(renderer);
 }

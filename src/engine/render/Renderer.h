@@ -68,6 +68,7 @@ private:
     // Unknown for the first frames.
     std::optional<bool> keepsBuffer;
     int markedFrames = 0;
+    std::shared_ptr<SDL_Texture> mark;
     std::shared_ptr<SDL_Texture> picture;
     std::optional<Rect> drawnViewport;
     uint64_t drawCount = 0;
