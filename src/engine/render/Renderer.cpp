@@ -155,9 +155,9 @@ void Renderer::SendRows(int rows) {
 // Whether the window's buffer still holds the picture that was presented last when the next one is drawn, as
 // it does when the driver copies the picture out rather than handing over another buffer. A change can then
 // be drawn onto it; otherwise the display's picture is kept in a texture and copied into the window each
-// time, which costs as much again as a small change. Finding out took two presents of their own before the
-// first picture, so the first pictures themselves tell: with buffers that take turns, the window would hold
-// the mark of the last but one.
+// time, which costs as much again as a small change. Presents of its own to find out would hold up the first
+// picture, so the first two pictures tell: with buffers that take turns, the window would hold the mark of
+// the last but one.
 void Renderer::LearnWhetherTheBufferIsKept() {
     SDL_SetRenderTarget(renderer, nullptr);
     const SDL_Rect corner{0, 0, 1, 1};
