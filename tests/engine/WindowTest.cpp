@@ -175,6 +175,16 @@ TEST(Window, APictureDecodedAheadIsWaitedForUntilItIsAllOnTheCardAndThenDrawnAsI
     }
 }
 
+// A window on the driver that shows nothing, for the renderer alone.
+struct HiddenWindow {
+    const ScopedSetting offscreen{"SDL_VIDEODRIVER", "offscreen"};
+    const int started = SDL_Init(SDL_INIT_VIDEO);
+    const std::shared_ptr<void> video{nullptr, [](void*) { SDL_Quit(); }};
+    const std::shared_ptr<SDL_Window> window{
+        SDL_CreateWindow("", 0, 0, 150, 266, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN), SDL_DestroyWindow};
+    const Rect viewport{{0, 0}, {150, 266}};
+};
+
 // Whatever changes, what is drawn again where it changed, over the last picture, is what drawing it all
 // gives.
 TEST(Renderer, DrawsAgainOnlyWhereTheListChangedAndGetsTheWholePicture) {
@@ -198,13 +208,10 @@ TEST(Renderer, DrawsAgainOnlyWhereTheListChangedAndGetsTheWholePicture) {
          },
          false},
     };
-    const ScopedSetting offscreen("SDL_VIDEODRIVER", "offscreen");
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
-    const std::shared_ptr<void> video(nullptr, [](void*) { SDL_Quit(); });
-    const std::shared_ptr<SDL_Window> window(
-        SDL_CreateWindow("", 0, 0, 150, 266, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN), SDL_DestroyWindow);
-    Renderer renderer(window.get());
-    const Rect viewport{{0, 0}, {150, 266}};
+    const HiddenWindow hidden;
+    ASSERT_EQ(hidden.started, 0);
+    Renderer renderer(hidden.window.get());
+    const Rect viewport = hidden.viewport;
     // It finds out over its first frames whether the window keeps its picture, and draws them whole.
     for (int frame = 0; frame < 3; ++frame) {
         renderer.Draw({}, viewport);
@@ -242,13 +249,10 @@ TEST(Renderer, DrawsAgainOnlyWhereTheListChangedAndGetsTheWholePicture) {
 // window keeps its picture. The picture after them covers the mark, even where only a small part of it
 // changed.
 TEST(Renderer, LeavesNoMarkOfFindingOutWhetherTheWindowKeepsItsPicture) {
-    const ScopedSetting offscreen("SDL_VIDEODRIVER", "offscreen");
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
-    const std::shared_ptr<void> video(nullptr, [](void*) { SDL_Quit(); });
-    const std::shared_ptr<SDL_Window> window(
-        SDL_CreateWindow("", 0, 0, 150, 266, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN), SDL_DestroyWindow);
-    Renderer renderer(window.get());
-    const Rect viewport{{0, 0}, {150, 266}};
+    const HiddenWindow hidden;
+    ASSERT_EQ(hidden.started, 0);
+    Renderer renderer(hidden.window.get());
+    const Rect viewport = hidden.viewport;
     TestScene scene({.screenSize = viewport.max});
     scene.Build(R"(<Image color="#2040C0" stretch="both"/>)");
     scene.Frames();
