@@ -175,6 +175,16 @@ TEST(Window, APictureDecodedAheadIsWaitedForUntilItIsAllOnTheCardAndThenDrawnAsI
     }
 }
 
+// A window on the driver that shows nothing, for the renderer alone.
+struct HiddenWindow {
+    const ScopedSetting offscreen{"SDL_VIDEODRIVER", "offscreen"};
+    const int started = SDL_Init(SDL_INIT_VIDEO);
+    const std::shared_ptr<void> video{nullptr, [](void*) { SDL_Quit(); }};
+    const std::shared_ptr<SDL_Window> window{
+        SDL_CreateWindow("", 0, 0, 150, 266, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN), SDL_DestroyWindow};
+    const Rect viewport{{0, 0}, {150, 266}};
+};
+
 // Whatever changes, what is drawn again where it changed, over the last picture, is what drawing it all
 // gives.
 TEST(Renderer, DrawsAgainOnlyWhereTheListChangedAndGetsTheWholePicture) {
@@ -198,13 +208,15 @@ TEST(Renderer, DrawsAgainOnlyWhereTheListChangedAndGetsTheWholePicture) {
          },
          false},
     };
-    const ScopedSetting offscreen("SDL_VIDEODRIVER", "offscreen");
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
-    const std::shared_ptr<void> video(nullptr, [](void*) { SDL_Quit(); });
-    const std::shared_ptr<SDL_Window> window(
-        SDL_CreateWindow("", 0, 0, 150, 266, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN), SDL_DestroyWindow);
-    Renderer renderer(window.get());
-    const Rect viewport{{0, 0}, {150, 266}};
+    const HiddenWindow hidden;
+    ASSERT_EQ(hidden.started, 0);
+    Renderer renderer(hidden.window.get());
+    const Rect viewport = hidden.viewport;
+    // It finds out over its first frames whether the window keeps its picture, and draws them whole.
+    for (int frame = 0; frame < 3; ++frame) {
+        renderer.Draw({}, viewport);
+        renderer.Present();
+    }
     for (const Case& each : cases) {
         TestScene scene({.screenSize = viewport.max});
         Node* root = scene.Build(R"(
@@ -231,6 +243,30 @@ TEST(Renderer, DrawsAgainOnlyWhereTheListChangedAndGetsTheWholePicture) {
         EXPECT_TRUE(inPart.bytes == whole.bytes) << each.change;
         EXPECT_EQ(ChangedAreas(after, after, viewport.max), std::vector<Rect>()) << each.change;
     }
+}
+
+// The first two pictures bear a mark in their corner pixel, by which the renderer finds out whether the
+// window keeps its picture. The picture after them covers the mark, even where only a small part of it
+// changed.
+TEST(Renderer, LeavesNoMarkOfFindingOutWhetherTheWindowKeepsItsPicture) {
+    const HiddenWindow hidden;
+    ASSERT_EQ(hidden.started, 0);
+    Renderer renderer(hidden.window.get());
+    const Rect viewport = hidden.viewport;
+    TestScene scene({.screenSize = viewport.max});
+    scene.Build(R"(<Image color="#2040C0" stretch="both"/>)");
+    scene.Frames();
+    DrawList list;
+    Painter::PaintScene(list, viewport.max);
+    for (int frame = 0; frame < 2; ++frame) {
+        renderer.Draw(list, viewport);
+        renderer.Present();
+    }
+    const Rect away{{100, 200}, {110, 210}};
+    renderer.Redraw(list, viewport, std::span(&away, 1));
+    const Pixels shown = renderer.ReadPixels();
+    EXPECT_EQ((std::array{shown.At(0, 0)[0], shown.At(0, 0)[1], shown.At(0, 0)[2]}),
+              (std::array<uint8_t, 3>{0x20, 0x40, 0xC0}));
 }
 
 // Is sent a signal in its third frame, and keeps how many frames there were when it is destroyed, as the

@@ -3,6 +3,7 @@
 import json
 import signal
 import sqlite3
+import statistics
 import subprocess
 import tempfile
 import time
@@ -15,6 +16,10 @@ from programs import BUILD, ENVIRONMENT, run
 WIDTH, HEIGHT = 375, 667
 CLICKS = ["UIPrivacy/BtnChoose", "UIPrivacy/BtnAgree", "UILogin/Button"]
 PATIENCE_SECONDS = 90
+# The time from the start to the first picture, against a bare window's.
+MOST_FIRST_PICTURE_RATIO = 1.3
+# Starts of each, taking turns.
+FIRST_PICTURE_ROUNDS = 11
 
 
 def places_to_click():
@@ -114,15 +119,18 @@ class WindowTest(unittest.TestCase):
             program.kill()
         return elapsed
 
-    def test_the_first_picture_comes_within_twice_a_bare_windows_time(self):
+    def test_the_first_picture_comes_within_1_3_times_a_bare_windows_time(self):
         game = [BUILD / "bin" / "pelzora", "--data", self.data, "--size", f"{WIDTH}x{HEIGHT}"]
         bare = [BUILD / "bin" / "bare_window"]
-        # The quickest of a few starts is the one least held up by whatever else the machine is doing. They take
-        # turns, so that a busy spell holds up both alike.
-        starts = [(self.seconds_to_first_picture(game), self.seconds_to_first_picture(bare)) for _ in range(5)]
-        game_seconds, bare_seconds = (min(times) for times in zip(*starts))
-        print(f"first picture: the game {game_seconds * 1000:.0f} ms, a bare window {bare_seconds * 1000:.0f} ms")
-        self.assertLessEqual(game_seconds, 2 * bare_seconds)
+        # Each start of the game is set against the bare window's start right after it, which a busy spell holds
+        # up alike. The median of those ratios is what counts: neither a start held up by something else on the
+        # machine nor a lucky one decides, as the quickest of each could.
+        starts = [(self.seconds_to_first_picture(game), self.seconds_to_first_picture(bare))
+                  for _ in range(FIRST_PICTURE_ROUNDS)]
+        ratio = statistics.median(game_seconds / bare_seconds for game_seconds, bare_seconds in starts)
+        game_ms, bare_ms = (sorted(round(seconds * 1000) for seconds in times) for times in zip(*starts))
+        print(f"first picture: the game {game_ms} ms, a bare window {bare_ms} ms, median ratio {ratio:.2f}")
+        self.assertLessEqual(ratio, MOST_FIRST_PICTURE_RATIO)
 
     def test_a_window_too_large_for_the_desktop_shrinks_to_fit_in_its_shape(self):
         # Taller than the desktop, and larger than any display.

@@ -83,6 +83,8 @@ void SideBySide(size_t count, const std::function<void(size_t)>& work) {
     share();
 }
 
+void Start() { Registry::Get<Worker>(); }
+
 void Post(Action work, Action done) { Registry::Get<Worker>().Post(std::move(work), std::move(done)); }
 
 }  // namespace engine::Jobs

@@ -10,6 +10,10 @@ namespace engine::Jobs {
 // not throw, nor touch the scene or the registry. A headless run does both at the start of the next frame.
 void Post(Action work, Action done);
 
+// Makes the worker at once rather than at the first job: a thread that is made while a library is being
+// loaded waits for the loading to end.
+void Start();
+
 // Calls `work` with each index below `count`, on several threads at once, and returns when all are done.
 void SideBySide(size_t count, const std::function<void(size_t)>& work);
 

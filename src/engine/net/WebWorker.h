@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -24,13 +25,24 @@ public:
                                    const HttpLimits& limits);
 
 private:
+    struct Library;
     class Transfer;
+    struct Request {
+        std::string url;
+        std::optional<std::string> form;
+        HttpLimits limits;
+        std::promise<HttpResponse> answer;
+    };
 
     void Run(std::stop_token stop);
+    void Refuse(std::stop_token stop);
 
+    std::unique_ptr<Library> library;
+    // Set while the worker waits in the library.
     void* multi = nullptr;
     std::mutex mutex;
-    std::vector<std::unique_ptr<Transfer>> arrivals;
+    std::condition_variable_any arrived;
+    std::vector<Request> arrivals;
     std::jthread thread;
 };
 

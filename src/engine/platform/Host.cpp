@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "engine/anim/Decorations.h"
+#include "engine/core/Jobs.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Run.h"
@@ -61,15 +62,17 @@ int RunInWindow(HostOptions options, const Action& start) {
 namespace {
 
 int RunWindowOnce(const HostOptions& options, const Action& start) {
-    std::optional<Run> run;
+    std::optional<Run> run(RunOptions{.dataFolder = options.dataFolder,
+                                      .contentFolder = options.contentFolder,
+                                      .screenSize = {},
+                                      .headless = false,
+                                      .virtualClockMs = std::nullopt,
+                                      .seed = std::nullopt});
+    // The window loads the graphics driver on a thread of its own, and a thread made meanwhile would wait.
+    Jobs::Start();
     // The first frame asks for what the title shows, which then loads while the window is being made.
     const auto begin = [&](Vec2 pixelSize) {
-        run.emplace(RunOptions{.dataFolder = options.dataFolder,
-                               .contentFolder = options.contentFolder,
-                               .screenSize = pixelSize,
-                               .headless = false,
-                               .virtualClockMs = std::nullopt,
-                               .seed = std::nullopt});
+        Registry::Get<RunOptions>().screenSize = pixelSize;
         start();
         run->Step(0);
     };
@@ -99,6 +102,7 @@ int RunWindowOnce(const HostOptions& options, const Action& start) {
             // Said once, so that the time to the first picture can be measured from outside.
             if (drawn && !shown && window.ShowsSomething()) {
                 shown = true;
+                Screen::FirstPictureShown();
                 Log::Info("the first picture is shown");
             }
         });

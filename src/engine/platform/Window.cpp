@@ -1,6 +1,10 @@
 #include "engine/platform/Window.h"
 
+#include <dlfcn.h>
+#include <limits.h>
+
 #include <algorithm>
+#include <thread>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -35,6 +39,21 @@ Vec2 SizeInPoints(SDL_Window* window) {
     return ToVec2(width, height);
 }
 
+// The graphics driver is the largest part of making a window: it brings a compiler for its shaders, and
+// loading it takes tens of milliseconds. It is loaded on a thread of its own while SDL connects to the
+// display, and SDL then finds it there. These are the names of the common OpenGL dispatch and of Mesa, whose
+// drivers are one file under their several names; where they are not, nothing is found and nothing is lost.
+void LoadDriverAhead() {
+    std::thread([] {
+        constexpr int kHow = RTLD_NOW | RTLD_LOCAL;
+        dlopen("libGL.so.1", kHow);
+        void* mesa = dlopen("libGLX_mesa.so.0", kHow);
+        char folder[PATH_MAX] = {};
+        if (mesa && dlinfo(mesa, RTLD_DI_ORIGIN, folder) == 0)
+            dlopen((std::string(folder) + "/dri/swrast_dri.so").c_str(), kHow);
+    }).detach();
+}
+
 std::shared_ptr<void> StartVideo(bool offscreen) {
     if (!offscreen &&
         (Setting("DISPLAY") + Setting("WAYLAND_DISPLAY") + Setting("SDL_VIDEODRIVER")).empty()) {
@@ -49,6 +68,11 @@ std::shared_ptr<void> StartVideo(bool offscreen) {
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (!offscreen) {
+        // SDL opens a library of its own as it starts, which would wait for the driver.
+        SDL_Init(0);
+        LoadDriverAhead();
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("the display cannot be opened: {}", SDL_GetError());
     std::shared_ptr<void> library(nullptr, [](void*) { SDL_Quit(); });
     // SDL falls back on a driver that shows nothing.
@@ -100,10 +124,7 @@ Window::Window(const Options& options, const std::function<void(Vec2 pixelSize)>
     }
     if (!window) Fail("the window cannot be opened: {}", SDL_GetError());
     SDL_SetWindowMinimumSize(window.get(), 120, 120);
-    if (SDL_Surface* icon = IMG_Load(options.iconFile.c_str())) {
-        SDL_SetWindowIcon(window.get(), icon);
-        SDL_FreeSurface(icon);
-    }
+    iconFile = options.iconFile;
     renderer = std::make_unique<Renderer>(window.get());
 }
 
@@ -209,6 +230,13 @@ void Window::FollowWishes() {
 }
 
 bool Window::Draw() {
+    // The icon is read once the first picture is up, which has no need of it.
+    if (!iconFile.empty() && ShowsSomething()) {
+        if (SDL_Surface* icon = IMG_Load(std::exchange(iconFile, {}).c_str())) {
+            SDL_SetWindowIcon(window.get(), icon);
+            SDL_FreeSurface(icon);
+        }
+    }
     renderer->SendDecodedAhead();
     if (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) return false;
     const Rect viewport = Viewport();

@@ -58,6 +58,8 @@ private:
     std::unique_ptr<Renderer> renderer;
     DrawList shown, next;
     bool damaged = true;
+    // Until it is set.
+    std::string iconFile;
     // By the engine's finger number; none for a number that is free.
     std::vector<std::optional<int64_t>> fingers;
 };

@@ -49,31 +49,15 @@ void LetGo(Pixels pixels) {
     if (pixels.bytes.size() >= kOwnPagesFromBytes) Jobs::Post([bytes = std::move(pixels.bytes)] {}, [] {});
 }
 
-// Whether the window's buffer still holds the picture that was presented last when the next one is drawn, as
-// it does when the driver copies the picture out rather than handing over another buffer. A change can then
-// be drawn onto it; otherwise the display's picture is kept in a texture and copied into the window each
-// time, which costs as much again as a small change.
-bool KeepsItsBuffer(SDL_Renderer* renderer) {
-    // Waiting for the display twice would hold up the first picture for nothing.
-    SDL_RenderSetVSync(renderer, 0);
-    // With buffers that take turns, the last but one would be read back.
-    for (const Uint8 shade : {1, 2}) {
-        SDL_SetRenderDrawColor(renderer, kSurround.r, kSurround.g, shade, 255);
-        SDL_RenderClear(renderer);
-        SDL_RenderPresent(renderer);
-    }
-    const SDL_Rect corner{0, 0, 1, 1};
-    uint8_t pixel[4] = {};
-    const bool read = SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, pixel, 4) == 0;
-    SDL_RenderSetVSync(renderer, 1);
-    return read && pixel[0] == kSurround.r && pixel[1] == kSurround.g && pixel[2] == 2;
-}
+// The first frames, drawn whole, mark their corner pixel with a shade of the surround of their own.
+constexpr int kMarkedFrames = 2;
+
+SDL_Color Mark(int frame) { return {kSurround.r, kSurround.g, static_cast<Uint8>(frame), 255}; }
 
 }  // namespace
 
 Renderer::Renderer(SDL_Window* window) : renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) {
     if (!renderer) Fail("cannot draw: {}", SDL_GetError());
-    keepsBuffer = KeepsItsBuffer(renderer);
     // Pictures are large and short-lived. Left to itself, the allocator learns to put such blocks on its
     // heap, where the holes they leave are never given back to the system.
     mallopt(M_MMAP_THRESHOLD, kOwnPagesFromBytes);
@@ -100,6 +84,7 @@ void Renderer::Redraw(const DrawList& list, const Rect& viewport, std::span<cons
 
 void Renderer::DrawPasses(const DrawList& list, const Rect& viewport,
                           std::optional<std::span<const Rect>> areas) {
+    if (!keepsBuffer && markedFrames == kMarkedFrames) LearnWhetherTheBufferIsKept();
     ++drawCount;
     DecodeNewPictures(list);
     const SDL_Rect area = WholePixels(viewport);
@@ -167,10 +152,30 @@ void Renderer::SendRows(int rows) {
     sending = nullptr;
 }
 
+// Whether the window's buffer still holds the picture that was presented last when the next one is drawn, as
+// it does when the driver copies the picture out rather than handing over another buffer. A change can then
+// be drawn onto it; otherwise the display's picture is kept in a texture and copied into the window each
+// time, which costs as much again as a small change. Presents of its own to find out would hold up the first
+// picture, so the first two pictures tell: with buffers that take turns, the window would hold the mark of
+// the last but one.
+void Renderer::LearnWhetherTheBufferIsKept() {
+    SDL_SetRenderTarget(renderer, nullptr);
+    const SDL_Rect corner{0, 0, 1, 1};
+    uint8_t pixel[4] = {};
+    const bool read = SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, pixel, 4) == 0;
+    const SDL_Color last = Mark(kMarkedFrames);
+    keepsBuffer = read && pixel[0] == last.r && pixel[1] == last.g && pixel[2] == last.b;
+    mark.reset();
+    // The mark is still there, and the next picture covers it.
+    drawnViewport.reset();
+}
+
 bool Renderer::KeepsLastPicture(const Rect& viewport) {
     const bool same = drawnViewport == viewport;
     drawnViewport = viewport;
-    if (keepsBuffer || (same && picture)) return same;
+    // Until it is known, every frame is drawn whole, into the window.
+    if (!keepsBuffer) return false;
+    if (*keepsBuffer || (same && picture)) return same;
     const SDL_Rect area = WholePixels(viewport);
     picture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                     std::max(area.w, 1), std::max(area.h, 1)),
@@ -244,7 +249,23 @@ void Renderer::DrawPass(const Pass& pass, std::span<const SDL_Rect> areas) {
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
-void Renderer::Present() { SDL_RenderPresent(renderer); }
+void Renderer::Present() {
+    if (!keepsBuffer && markedFrames < kMarkedFrames) {
+        // A picture of one pixel, drawn as the others are: a point would cost the software renderer a shader
+        // of its own to compile in the first frame.
+        if (!mark) {
+            mark.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1),
+                       SDL_DestroyTexture);
+            SDL_SetTextureBlendMode(mark.get(), BlendMode(premultiplied));
+            SDL_SetTextureScaleMode(mark.get(), SDL_ScaleModeLinear);
+        }
+        const SDL_Color shade = Mark(++markedFrames);
+        const SDL_Rect corner{0, 0, 1, 1};
+        SDL_UpdateTexture(mark.get(), nullptr, &shade, 4);
+        SDL_RenderCopy(renderer, mark.get(), nullptr, &corner);
+    }
+    SDL_RenderPresent(renderer);
+}
 
 Pixels Renderer::ReadPixels() const {
     const Vec2 size = OutputSize();
@@ -274,7 +295,8 @@ SDL_Texture* Renderer::Handle(const TexturePtr& texture, bool gray, int shrink) 
         }
     }
     if (!texture->IsFile() && !texture->IsRenderTarget()) {
-        const int from = isNew ? 0 : texture->staleFrom, to = isNew ? texture->Height() : texture->staleTo;
+        const int from = isNew ? 0 : texture->staleFrom,
+                  to = isNew ? std::min(texture->blankFrom, texture->Height()) : texture->staleTo;
         if (from < to) {
             const uint8_t* rows = texture->pixels.At(0, from);
             Send(upload, {texture->Width(), to - from, {rows, rows + (to - from) * texture->Width() * 4}},

@@ -49,6 +49,7 @@ private:
     void SendRows(int rows);
     void DecodeNewPictures(const DrawList& list);
     void DrawPasses(const DrawList& list, const Rect& viewport, std::optional<std::span<const Rect>> areas);
+    void LearnWhetherTheBufferIsKept();
     // Whether the display's last picture, in that area, is there to draw on.
     bool KeepsLastPicture(const Rect& viewport);
     void DrawPass(const Pass& pass, std::span<const SDL_Rect> areas);
@@ -64,7 +65,10 @@ private:
     bool premultiplied;
     std::map<UploadKey, Upload> uploads;
     // The window's own buffer keeps the display's picture from one frame to the next; if not, this does.
-    bool keepsBuffer = false;
+    // Unknown for the first frames.
+    std::optional<bool> keepsBuffer;
+    int markedFrames = 0;
+    std::shared_ptr<SDL_Texture> mark;
     std::shared_ptr<SDL_Texture> picture;
     std::optional<Rect> drawnViewport;
     uint64_t drawCount = 0;

@@ -210,6 +210,7 @@ TexturePtr Texture::FromFile(std::string name, std::string file, int64_t width, 
 TexturePtr Texture::Canvas(int width, int height) {
     TexturePtr texture = RenderTarget(width, height);
     texture->pixels = Pixels::Blank(width, height);
+    texture->blankFrom = height;
     return texture;
 }
 

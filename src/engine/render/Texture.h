@@ -74,6 +74,9 @@ public:
     // A canvas's pixels, and the rows of them that the renderer has yet to take.
     Pixels pixels;
     int staleFrom = 0, staleTo = 0;
+    // The rows of a canvas from here down are blank and read by nothing, and its first copy on the graphics
+    // card leaves them out.
+    int blankFrom = 0;
     // How many copies of it the renderer holds on the graphics card, for which it needs no decoded pixels.
     int onCard = 0;
 

@@ -91,6 +91,21 @@ struct Wishes {
     bool awake = false;
 };
 
+class FirstPicture : public Service {
+public:
+    void BeginFrame() override {
+        // A window that starts minimised shows nothing for a while, and what waits goes on all the same.
+        if (waiting.empty() || (!shown && --framesLeft > 0)) return;
+        shown = true;
+        for (const Action& then : std::exchange(waiting, {})) Log::Guard(then);
+    }
+
+    static constexpr int kMostFramesToWait = 30;
+    bool shown = false;
+    int framesLeft = kMostFramesToWait;
+    std::vector<Action> waiting;
+};
+
 }  // namespace
 
 Vec2 Size() { return Run::Options().screenSize; }
@@ -100,6 +115,14 @@ void SetTargetFrameRate(int framesPerSecond) {
 }
 bool KeepsAwake() { return Registry::Get<Wishes>().awake; }
 void KeepAwake(bool awake) { Registry::Get<Wishes>().awake = awake; }
+
+void AfterFirstPicture(Action then) {
+    FirstPicture& first = Registry::Get<FirstPicture>();
+    if (first.shown || Run::IsHeadless()) return then();
+    first.waiting.push_back(std::move(then));
+}
+
+void FirstPictureShown() { Registry::Get<FirstPicture>().shown = true; }
 
 }  // namespace Screen
 }  // namespace engine

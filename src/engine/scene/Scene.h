@@ -47,6 +47,11 @@ int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 bool KeepsAwake();
 void KeepAwake(bool awake);
+// Runs `then` at the start of the frame after the first picture was shown, so that work which the first
+// screen does not need keeps out of its way; at once where a picture is already shown, or none ever will be.
+void AfterFirstPicture(Action then);
+// Said by the window when it has shown its first picture.
+void FirstPictureShown();
 }  // namespace Screen
 
 }  // namespace engine

@@ -17,11 +17,15 @@ constexpr int kGap = 1;
 
 void GlyphAtlas::BeginFrame(float displayPixelsPerUnit) {
     filledThisFrame = false;
-    if (std::exchange(pixelsPerUnit, displayPixelsPerUnit) != displayPixelsPerUnit) Reset();
+    if (std::exchange(pixelsPerUnit, displayPixelsPerUnit) != displayPixelsPerUnit || !texture) Reset();
 }
 
+// Its pixels are many, and the first frame waits for them: the atlas is made once the display's scale is
+// known, rather than at once and again for that scale.
 void GlyphAtlas::Reset() {
     texture = Texture::Canvas(side, side);
+    // Only the rows that hold glyphs go to the graphics card.
+    texture->blankFrom = 0;
     glyphs.clear();
     shelfX = shelfY = kGap;
     shelfHeight = 0;
@@ -32,6 +36,7 @@ GlyphAtlas::Glyph GlyphAtlas::Get(char32_t code, bool bold, float size, float ou
     const auto quarters = [](float units) { return static_cast<uint64_t>(std::lrint(units * 4)) & 0xFFFF; };
     const uint64_t key = quarters(outline) << 48 | quarters(size) << 32 | uint64_t{code} << 1 | bold;
     if (const auto known = glyphs.find(key); known != glyphs.end()) return known->second;
+    if (!texture) Reset();
 
     const float scale = std::min(pixelsPerUnit, kLargestGlyph / (size + 2 * outline));
     const Fonts::Bitmap bitmap = Registry::Get<Fonts>().Rasterise(code, bold, size * scale, outline * scale);
@@ -58,8 +63,12 @@ Rect GlyphAtlas::Insert(const Pixels& pixels) {
     for (int y = 0; y < pixels.height; ++y) {
         std::memcpy(texture->pixels.At(shelfX, shelfY + y), pixels.At(0, y), pixels.width * 4);
     }
-    if (texture->staleFrom == texture->staleTo) texture->staleFrom = shelfY;
-    texture->staleTo = std::max(texture->staleTo, shelfY + pixels.height);
+    // The gap above and below goes too, as smoothing reads into it.
+    const int top = shelfY - kGap, bottom = shelfY + pixels.height + kGap;
+    const bool none = texture->staleFrom == texture->staleTo;
+    texture->staleFrom = none ? top : std::min(texture->staleFrom, top);
+    texture->staleTo = none ? bottom : std::max(texture->staleTo, bottom);
+    texture->blankFrom = std::max(texture->blankFrom, bottom);
 
     const Vec2 corner{static_cast<float>(shelfX), static_cast<float>(shelfY)};
     shelfX += pixels.width + kGap;

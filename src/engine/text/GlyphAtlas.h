@@ -17,11 +17,10 @@ public:
         bool colored = false;
     };
 
-    GlyphAtlas() { Reset(); }
-
     void BeginFrame(float displayPixelsPerUnit);
     Glyph Get(char32_t code, bool bold, float size, float outline = 0);
 
+    // Null until the first glyph or the first frame.
     const TexturePtr& GetTexture() const { return texture; }
     int Generation() const { return generation; }
 

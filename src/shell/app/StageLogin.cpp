@@ -1,6 +1,7 @@
 #include "shell/app/StageLogin.h"
 
 #include "data/config/Tables.h"
+#include "engine/scene/Scene.h"
 #include "framework/timers/TimerUtils.h"
 #include "shell/login/UILogin.h"
 
@@ -13,9 +14,13 @@ constexpr float kLoginLingerSeconds = 0.5f;
 
 void StageLogin::OnEnter() {
     UIMgr::Open<UILogin>();
-    ResMgr::LoadAsyncABList({"config", "common", "item", "effect_dianji", "effectcommon", "effect_weight",
-                             "uihome", "uistoryplay"},
-                            [this] { OnBundlesLoaded(); });
+    // Read once the title is on show, which needs none of them, so that they hold up neither the window nor
+    // its first picture; they are in well before the loading count has reached its end.
+    engine::Screen::AfterFirstPicture([this] {
+        ResMgr::LoadAsyncABList({"config", "common", "item", "effect_dianji", "effectcommon", "effect_weight",
+                                 "uihome", "uistoryplay"},
+                                [this] { OnBundlesLoaded(); });
+    });
 }
 
 void StageLogin::OnBundlesLoaded() {
