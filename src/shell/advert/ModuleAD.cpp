@@ -28,8 +28,8 @@ void ModuleAD::Init() {
 bool ModuleAD::ShowVideoRewardAd(engine::Action calBack, int id) {
     if (!rewardVideoAdExample) return false;
     const bool shown = rewardVideoAdExample->ShowRewardAd();
-    // Only when a video shows, so that a request that finds none takes nothing from one still showing. The kit
-    // tells of the close in a later frame.
+    // Only when a video shows, so that a request that finds none takes nothing from one still showing. The
+    // kit tells of the close in a later frame.
     if (shown) rewardVideoAdExample->SetSuccessCalBack([this, calBack, id] { OnVideoClosed(calBack, id); });
     VoskSdk::Instance().ReqVideoReport(std::to_string(id), "0");
     return shown;
