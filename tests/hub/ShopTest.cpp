@@ -9,6 +9,7 @@
 #include "kits/local/UIAdvertPlaceholder.h"
 #include "playtest/driver/Driver.h"
 #include "shell/widgets/ClickEvent.h"
+#include "support/data/FailingWrites.h"
 #include "support/game/EnterHome.h"
 
 namespace {
@@ -53,6 +54,25 @@ TEST(UIShop, TwoTapsInOneFrameBuyOnce) {
     ServerHelp::AddItem(ItemId::Diamond, 500, ServerHelp::CurrentPlayerId());
     tapTwice("UIShopTips/BtnSure");
     EXPECT_EQ(Held(ItemId::ChangeName), 1);
+}
+
+TEST(UIShop, AGiftWhoseWriteFailsIsNotGivenAndThePlayerIsToldSo) {
+    // Before the game, so that the files are opened on the disk that fails.
+    FailingWrites failing;
+    Driver game;
+    EnterHome(game);
+    game.Tap("UIHome/BtnShop");
+    const int coins = Held(ItemId::Coin);
+    const Vec2 gift = game.Aim("UIShop/BtnGet");
+    failing.FailAt(1, FailingWrites::Layer::Disk, FailingWrites::Fault::Full);
+    game.Tap(gift);
+    failing.Stop();
+    EXPECT_EQ(Held(ItemId::Coin), coins);
+    EXPECT_NE(Driver::TextOf(game.Until("UIToast/TextDesc")).find("存储空间已满"), std::string::npos);
+    game.Tap("UIToast/BtnYes");
+
+    game.Tap("UIShop/BtnGet");
+    EXPECT_EQ(Held(ItemId::Coin), coins + 150);
 }
 
 TEST(UIShop, AGiftCoolsDownBetweenTakesAndRunsOutForTheDay) {

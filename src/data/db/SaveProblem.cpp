@@ -26,3 +26,12 @@ SaveProblem SaveProblem::Of(const SQLite::Exception& error) {
 SaveProblem SaveProblem::Of(const std::filesystem::filesystem_error& error) {
     return {Kind::NotWritable, error.path1().string(), error.what()};
 }
+
+std::optional<SaveProblem> SaveProblem::Within(const std::exception& error) {
+    if (const auto* problem = dynamic_cast<const SaveProblem*>(&error)) return *problem;
+    if (const auto* inFile = dynamic_cast<const SQLite::Exception*>(&error)) return Of(*inFile);
+    // The content is read through the file system too; only the data folder holds the save.
+    const auto* inFolder = dynamic_cast<const std::filesystem::filesystem_error*>(&error);
+    if (inFolder && inFolder->path1().string().starts_with(engine::Paths::Data())) return Of(*inFolder);
+    return std::nullopt;
+}

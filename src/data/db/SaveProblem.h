@@ -3,6 +3,7 @@
 #include <SQLiteCpp/Exception.h>
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -25,6 +26,8 @@ public:
     // The save problem that a failure of a file amounts to.
     static SaveProblem Of(const SQLite::Exception& error);
     static SaveProblem Of(const std::filesystem::filesystem_error& error);
+    // The save problem that an error is, or amounts to; none for an error that is not about the save's files.
+    static std::optional<SaveProblem> Within(const std::exception& error);
     // Runs `work`, and throws any failure of a file as the save problem that it amounts to.
     template <class Work>
     static auto Guard(Work&& work) {

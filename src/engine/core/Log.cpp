@@ -15,6 +15,7 @@ std::mutex lock;
 Level threshold = Level::Info;
 Capture* capture = nullptr;
 std::array<int, 4> written{};
+std::function<bool(const std::exception&)> onUnhandled;
 
 }  // namespace
 
@@ -36,8 +37,23 @@ void SetThreshold(Level level) { threshold = level; }
 int Written(Level level) { return written[static_cast<size_t>(level)]; }
 
 void Unhandled(const std::exception& error) {
+    bool told = false;
+    if (onUnhandled) {
+        try {
+            told = onUnhandled(error);
+        } catch (const std::exception& inHandler) {
+            Write(Level::Unhandled,
+                  fmt::format("Unhandled error while telling of one: {}", inHandler.what()));
+        }
+    }
+    if (told) {
+        Write(Level::Error, fmt::format("Told the player: {}", error.what()));
+        return;
+    }
     Write(Level::Unhandled, fmt::format("Unhandled error: {}", error.what()));
 }
+
+void OnUnhandled(std::function<bool(const std::exception&)> handler) { onUnhandled = std::move(handler); }
 
 Capture::Capture() : outer(capture) { capture = this; }
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <exception>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -33,6 +34,9 @@ void Error(fmt::format_string<Values...> format, Values&&... values) {
     Write(Level::Error, fmt::vformat(format, fmt::make_format_args(values...)));
 }
 void Unhandled(const std::exception& error);
+// Lets the game tell the player of an error that reached the engine's edge. The handler answers whether it
+// did; such an error is then logged as an error, since the game has dealt with it. An empty one removes it.
+void OnUnhandled(std::function<bool(const std::exception&)> handler);
 
 // The engine's edge: runs a callback, and logs what it throws so that the frame can go on.
 template <class Callback>

@@ -1,5 +1,6 @@
 #include "shell/app/GameEntry.h"
 
+#include "data/db/SaveProblem.h"
 #include "data/rules/ServerHelp.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/Global.h"
@@ -59,12 +60,26 @@ void GameEntry::Update() {
 
 void GameEntry::Init() {
     InputMgr::Init(true);
+    TellOfSaveProblems();
     InitModuleMgr();
     InitStageMgr();
     InitUIMgr();
     InitServerHooks();
     engine::Screen::KeepAwake(true);
 }
+
+void GameEntry::TellOfSaveProblems() {
+    // An operation whose write fails is taken back whole; the player is told that the tap did not count.
+    engine::Log::OnUnhandled([](const std::exception& error) {
+        const std::optional<SaveProblem> problem = SaveProblem::Within(error);
+        if (!problem) return false;
+        Toast::Show(ToastType::OK, fmt::format("{}\n刚才这一步没有存下，也就没有算数，进度还和之前一样。",
+                                               ModuleLogin::WhatIsWrong(problem->kind)));
+        return true;
+    });
+}
+
+void GameEntry::OnDestroy() { engine::Log::OnUnhandled({}); }
 
 void GameEntry::InitModuleMgr() {
     ModuleMgr::AddModule<ModuleLogin>();

@@ -13,6 +13,7 @@ public:
 protected:
     void OnCreate() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     void Init();
@@ -20,6 +21,7 @@ private:
     void InitStageMgr();
     void InitUIMgr();
     void InitServerHooks();
+    void TellOfSaveProblems();
 
     int64_t lastShowFpsTime = 0;
     int currentRunFps = 0;

@@ -127,24 +127,27 @@ void ModuleLogin::CheckSave() {
 void ModuleLogin::StopOnSave(const SaveProblem& problem) {
     if (!saveProblem.empty()) return;
     using Kind = SaveProblem::Kind;
-    const auto what = [&] {
-        switch (problem.kind) {
-            case Kind::Full: return "存储空间已满，存档无法写入。";
-            case Kind::Damaged: return "存档已损坏，无法读取。";
-            case Kind::NotWritable: return "存档无法写入。";
-            case Kind::Missing: return "存档文件不见了，这台设备上却还有玩过的记录。";
-            case Kind::Unreadable: break;
-        }
-        return "存档无法打开。";
-    };
     const char* fileIs = problem.kind == Kind::Missing ? "不见了的文件" : "出问题的文件";
-    saveProblem = fmt::format("{}\n游戏停在这里，没有改动你的进度。\n{}：{}", what(), fileIs, problem.file);
+    saveProblem = fmt::format("{}\n游戏停在这里，没有改动你的进度。\n{}：{}", WhatIsWrong(problem.kind),
+                              fileIs, problem.file);
     keptFolder = DataManage::KeptFolder();
     if (keptFolder)
         saveProblem += fmt::format("\n\n也可以开始新游戏，旧存档的文件会原样移到：\n{}", *keptFolder);
     Log::Error("The save cannot be read, and the game stops at the title: {}", problem.what());
     engine::Run::SetExitCode(1);
     if (UILogin* title = UIMgr::getUI<UILogin>()) title->ShowSaveProblem();
+}
+
+const char* ModuleLogin::WhatIsWrong(SaveProblem::Kind kind) {
+    using Kind = SaveProblem::Kind;
+    switch (kind) {
+        case Kind::Full: return "存储空间已满，存档无法写入。";
+        case Kind::Damaged: return "存档已损坏，无法读取。";
+        case Kind::NotWritable: return "存档无法写入。";
+        case Kind::Missing: return "存档文件不见了，这台设备上却还有玩过的记录。";
+        case Kind::Unreadable: break;
+    }
+    return "存档无法打开。";
 }
 
 void ModuleLogin::StartAnew() {

@@ -3,13 +3,13 @@
 #include <optional>
 #include <string>
 
+#include "data/db/SaveProblem.h"
 #include "data/defs/UserInfo.h"
 #include "engine/core/Task.h"
 #include "framework/core/ModuleBase.h"
 
 class LoginKit;
 struct LoginProfile;
-class SaveProblem;
 
 namespace StaticConfig {
 struct CfgPlayerDrawItem;
@@ -43,6 +43,8 @@ public:
     // On a save that cannot be read: says so on the title and once in the log, reads and writes nothing more,
     // and has the game end with an error once the player closes it, unless the player starts anew.
     void StopOnSave(const SaveProblem& problem);
+    // What the player is told of a kind of save problem, in one sentence.
+    static const char* WhatIsWrong(SaveProblem::Kind kind);
     // What the title says then; empty while the save is sound.
     std::string saveProblem;
     // Where the old files would go for a new game; none when they could not be moved.
