@@ -29,8 +29,9 @@ namespace fs = std::filesystem;
 
 // After a stall the game goes on from where it was, rather than leaping ahead.
 constexpr float kLongestFrame = 0.25f;
-// While nothing but decorations moves, frames this often are enough, as a touch or a key wakes the loop at
-// once: a timer that starts a motion then starts it a little late, and the motion goes on at the full rate.
+// While nothing but decorations moves, frames this often are enough between their steps, as a touch or a key
+// wakes the loop at once: a timer that starts a motion then starts it a little late, and the motion goes on at
+// the full rate.
 constexpr int kFramesAtRest = 20;
 // Once decorations have slowed down, the picture keeps this long to them alone before the loop slows down
 // too.
@@ -94,12 +95,15 @@ int RunInWindow(HostOptions options, const Action& start) {
 
         // A change in a frame in which decorations did not move was something else.
         if (Decorations::Lively() || (drawn && Decorations::DeltaTime() == 0)) stirred = now;
+        due = std::max(due + Steady::duration(std::chrono::seconds(1)) / Screen::TargetFrameRate(),
+                       Steady::now());
         if (Steady::now() - stirred > kStillBeforeRest) {
-            due = Steady::now() + Steady::duration(std::chrono::seconds(1)) / kFramesAtRest;
+            // Not before the next frame, nor before decorations are due to step, which may be every frame.
+            const auto step = std::chrono::duration<double>(Decorations::NextStepIn());
+            due = std::min(std::max(due, Steady::now() + std::chrono::duration_cast<Steady::duration>(step)),
+                           Steady::now() + Steady::duration(std::chrono::seconds(1)) / kFramesAtRest);
             window.WaitForInput(std::chrono::duration<double>(due - Steady::now()).count());
         } else {
-            due = std::max(due + Steady::duration(std::chrono::seconds(1)) / Screen::TargetFrameRate(),
-                           Steady::now());
             std::this_thread::sleep_until(due);
         }
     }
