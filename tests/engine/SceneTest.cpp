@@ -213,22 +213,27 @@ TEST(Decorations, AtRestALoopStepsAsOftenAsItsCostAllowsUpToEveryFrameAndEveryFr
             scene.Frames();
             const float x = looping->AnchoredPosition().x;
             if (x != before[0] && !first) first = {frame, x};
-            if (x != before[0]) moves = {moves.looping + 1, moves.once, x - first->second, static_cast<float>(frame - first->first)};
+            if (x != before[0])
+                moves = {moves.looping + 1, moves.once, x - first->second,
+                         static_cast<float>(frame - first->first)};
             moves.once += once->AnchoredPosition().x != before[1];
         }
         return moves;
     };
     scene.Wait(3);
-    // What a step costs to draw, and the moves in two seconds at rest: every frame where drawing is all but
-    // free, and at least once a second for the dearest.
-    const std::pair<double, int> cases[] = {{1e-6, 120}, {0.025 * 0.04, 40}, {0.025 * 0.24, 8}, {0.5, 2}};
+    // What a step costs, and the moves in two seconds at rest: every frame where drawing is all but free, and
+    // still one for the dearest.
+    constexpr double kShare = Decorations::kShareAtRest;
+    const std::pair<double, int> cases[] = {
+        {1e-6, 120}, {kShare * 0.04, 40}, {kShare * 0.24, 8}, {kShare * 20, 1}};
     for (const auto& [cost, expected] : cases) {
         Decorations::StepCost(cost);
         twoSeconds();
         const Moves moves = twoSeconds();
         EXPECT_NEAR(moves.looping, expected, 1) << "for a step that costs " << cost << " s";
         EXPECT_EQ(moves.once, 120);
-        EXPECT_NEAR(moves.distance, moves.expected, 0.01) << "a step at rest takes all the time since the last";
+        EXPECT_NEAR(moves.distance, moves.expected, 0.01)
+            << "a step at rest takes all the time since the last";
     }
     scene.Tap({0, 0});
     EXPECT_GE(twoSeconds().looping, 119) << "every frame for the two seconds after a touch";
@@ -240,18 +245,22 @@ TEST(Decorations, AtRestABlinkInALoopIsShownWhenTheStepsAreSparse) {
     const std::function<std::function<bool()>(TestScene&)> fixtures[] = {
         // A model's idle motion, as a figure in a story has.
         [&](TestScene& scene) {
-            auto* model = static_cast<Model*>(Node::Create("Figure", scene.canvas)->AddComponent(
-                std::make_unique<Model>(Rig::Parse(R"({"Parameters": [{"Id": "EyeOpen", "Default": 1, "Idle": )" +
-                                                   blink + "}]}"),
-                                        std::vector<TexturePtr>{})));
+            auto* model = static_cast<Model*>(
+                Node::Create("Figure", scene.canvas)
+                    ->AddComponent(std::make_unique<Model>(
+                        Rig::Parse(R"({"Parameters": [{"Id": "EyeOpen", "Default": 1, "Idle": )" + blink +
+                                   "}]}"),
+                        std::vector<TexturePtr>{})));
             return std::function([model] { return model->ValueOf("EyeOpen") < 0.5f; });
         },
         // A looping clip that shows a picture only briefly, as a glint does.
         [](TestScene& scene) {
-            const Node* glint = scene.Build(R"(
+            const Node* glint = scene
+                                    .Build(R"(
                 <Node><Node name="Glint"/><Clip name="glint" auto="true" loop="true" length="3">
                   <Track target="Glint" property="active" keys="0:0 2.07:1 2.12:0"/>
-                </Clip></Node>)")->Get("Glint");
+                </Clip></Node>)")
+                                    ->Get("Glint");
             return std::function([glint] { return glint->IsActive(); });
         },
     };
@@ -260,7 +269,7 @@ TEST(Decorations, AtRestABlinkInALoopIsShownWhenTheStepsAreSparse) {
         const std::function<bool()> shown = fixture(scene);
         scene.Frames();
         // Drawing a step costs as much as a second of steps may, so that they come once a second.
-        Decorations::StepCost(0.025);
+        Decorations::StepCost(Decorations::kShareAtRest);
         scene.Wait(3);
         int seen = 0, longest = 0;
         for (int frame = 0, run = 0; frame < 60 * 12; ++frame) {

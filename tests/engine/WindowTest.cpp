@@ -234,6 +234,50 @@ TEST(Renderer, DrawsAgainOnlyWhereTheListChangedAndGetsTheWholePicture) {
     }
 }
 
+// A figure that moves on a render texture, as a story's does, has only the part of the render texture drawn
+// again where it was and where it is, and the part of the display that shows it.
+TEST(Renderer, DrawsAgainOnlyWhereTheDisplayShowsWhatChangedOnARenderTexture) {
+    const ScopedSetting offscreen("SDL_VIDEODRIVER", "offscreen");
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
+    const std::shared_ptr<void> video(nullptr, [](void*) { SDL_Quit(); });
+    const std::shared_ptr<SDL_Window> window(
+        SDL_CreateWindow("", 0, 0, 150, 266, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN), SDL_DestroyWindow);
+    Renderer renderer(window.get());
+    const Rect viewport{{0, 0}, {150, 266}};
+    const TexturePtr stage = Texture::RenderTarget(64, 64);
+    // The stage is shown twice as large as it is, at (10, 20).
+    const Rect shown{{10, 20}, {138, 148}};
+    const auto frame = [&](Vec2 figure) {
+        Mesh onStage, display;
+        onStage.AddQuad({figure, figure + Vec2{10, 10}}, {}, Color{1, 0.5f, 0, 1});
+        display.AddQuad(viewport, {}, Color{0.1f, 0.2f, 0.7f, 1});
+        display.AddQuad(shown, {{0, 0}, {1, 1}}, Color{});
+        return DrawList{{.target = stage,
+                         .batches = {{.texture = {}, .clip = {{0, 0}, {64, 64}}, .vertexCount = 4}},
+                         .vertices = onStage.vertices},
+                        {.target = {},
+                         .batches = {{.texture = {}, .clip = viewport, .vertexCount = 4},
+                                     {.texture = stage, .clip = viewport, .vertexCount = 4}},
+                         .vertices = display.vertices}};
+    };
+    const DrawList before = frame({5, 5}), after = frame({40, 30});
+    renderer.Draw(before, viewport);
+    const std::optional<std::vector<Rect>> changed = ChangedAreas(before, after, viewport.max);
+    ASSERT_TRUE(changed);
+    float covered = 0;
+    for (const Rect& area : *changed) covered += area.Size().x * area.Size().y;
+    EXPECT_LT(covered, shown.Size().x * shown.Size().y / 2);
+
+    const std::vector<Rect> onStage = ChangedOnTargets(before, after);
+    ASSERT_EQ(onStage.size(), 1u);
+    EXPECT_EQ(onStage[0], (Rect{{4, 4}, {51, 41}}));
+    renderer.Redraw(after, viewport, *changed, onStage);
+    const Pixels inPart = renderer.ReadPixels();
+    renderer.Draw(after, viewport);
+    EXPECT_TRUE(inPart.bytes == renderer.ReadPixels().bytes);
+    EXPECT_EQ(ChangedOnTargets(after, after), std::vector{Rect{}});
+}
+
 // Is sent a signal in its third frame, and keeps how many frames there were when it is destroyed, as the
 // audio manager keeps its settings. A signal that goes unheeded ends the run a second later.
 class Quitter : public Component {

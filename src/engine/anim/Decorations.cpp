@@ -10,14 +10,13 @@ namespace {
 
 // As long as a look at what a touch has done takes.
 constexpr double kLivelySeconds = 2;
-// The share of a core that their steps at rest may take.
-constexpr double kShareAtRest = 0.025;
 // Enough for a large figure still to be seen breathing.
-constexpr float kLongestRestStep = 1;
+constexpr float kLongestRestStep = 2;
 // Shorter than this, a moment of a loop could fall between two sparse steps.
 constexpr float kShortMoment = 0.5f;
-// Enough for a double blink: shut, open, shut, open.
-constexpr float kKeySteps = 4;
+// A key moment is begun with no debt, and followed through to a debt of so many steps: enough for a double
+// blink, shut, open, shut, open.
+constexpr float kMostDebt = 4;
 // A loop that has just landed on a key moment may stand a hair short of it, and must not ask for it again.
 constexpr float kLanded = 0.001f;
 
@@ -28,17 +27,18 @@ float Decorations::DeltaTime() { return Registry::Get<Decorations>().delta; }
 bool Decorations::Lively() { return Registry::Get<Decorations>().sinceTouched < kLivelySeconds; }
 
 void Decorations::StepCost(double seconds) {
-    Registry::Get<Decorations>().restStep =
-        std::min(static_cast<float>(seconds / kShareAtRest), kLongestRestStep);
+    Registry::Get<Decorations>().restStep = static_cast<float>(seconds / kShareAtRest);
 }
 
 float Decorations::NextStepIn() {
     const auto& self = Registry::Get<Decorations>();
-    if (Lively()) return 0;
-    float due = self.restStep - self.gathered;
-    // The allowance fills meanwhile.
-    const float keyDue = self.keyAhead - self.gathered;
-    if (self.restStep <= 0 || self.allowance + keyDue / self.restStep >= 1) due = std::min(due, keyDue);
+    if (Lively() || self.restStep <= 0) return 0;
+    float due = std::min((1 - self.credit) * self.restStep, kLongestRestStep - self.gathered);
+    // Only a key moment that will be stepped on, with what the credit will be by then.
+    const float key = self.keyAhead - self.gathered;
+    const bool within = self.onKeyMoment && self.gathered + std::max(key, 0.0f) < kShortMoment;
+    if (self.credit + std::max(key, 0.0f) / self.restStep > (within ? -kMostDebt : 0))
+        due = std::min(due, key);
     return std::max(due, 0.0f);
 }
 
@@ -47,7 +47,8 @@ void Decorations::Loops(std::span<const float> moments, double time, float lengt
     const auto at = static_cast<float>(std::fmod(time, length));
     const auto next = std::ranges::upper_bound(moments, at + kLanded);
     auto& self = Registry::Get<Decorations>();
-    self.keyAhead = std::min(self.keyAhead, next == moments.end() ? length - at + moments.front() : *next - at);
+    self.keyAhead =
+        std::min(self.keyAhead, next == moments.end() ? length - at + moments.front() : *next - at);
 }
 
 void Decorations::AddKeyMoments(std::vector<float>& moments, std::span<const Vec2> points, float length,
@@ -73,12 +74,16 @@ void Decorations::AddKeyMoments(std::vector<float>& moments, std::span<const Vec
 void Decorations::Advance(float seconds, bool touched) {
     sinceTouched = touched ? 0 : sinceTouched + seconds;
     gathered += seconds;
-    allowance = restStep > 0 ? std::min(allowance + seconds / restStep, kKeySteps) : kKeySteps;
+    credit = restStep > 0 ? std::min(credit + seconds / restStep, 1.0f) : 1;
     delta = 0;
-    const bool due = Lively() || gathered >= restStep;
-    if (due || (gathered >= keyAhead && allowance >= 1)) {
+    const bool within = onKeyMoment && gathered < kShortMoment;
+    const bool key = gathered >= keyAhead && credit > (within ? -kMostDebt : 0);
+    // A key moment that comes before the next regular step takes its place.
+    const bool regular = credit >= 1 && keyAhead - gathered > restStep;
+    if (Lively() || key || regular || gathered >= kLongestRestStep) {
         delta = std::exchange(gathered, 0.0f);
-        if (!due) allowance -= 1;
+        onKeyMoment = key;
+        if (!Lively()) credit = std::max(credit - 1, -kMostDebt);
     }
     // Told again by every loop once it has moved.
     keyAhead = std::numeric_limits<float>::infinity();

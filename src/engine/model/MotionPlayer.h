@@ -36,7 +36,7 @@ protected:
 
 private:
     std::map<std::string, MotionClip> clips;
-    // Those of each clip's, for when it loops.
+    // The key moments of each clip, for when it loops.
     std::map<std::string, std::vector<float>> keyMoments;
     std::string current;
     WrapMode wrapMode = WrapMode::Once;
