@@ -71,6 +71,13 @@ size_t Ahead(size_t first, size_t count, const std::function<bool(size_t)>& matc
     return 0;
 }
 
+// A pixel that a quad only touches changes too.
+Rect WholePixelsAround(const Rect& r, const Rect& within) {
+    return Rect{{std::floor(r.min.x) - 1, std::floor(r.min.y) - 1},
+                {std::ceil(r.max.x) + 1, std::ceil(r.max.y) + 1}}
+        .Intersection(within);
+}
+
 // The part of an upright quad that shows a part of its texture, given from (0, 0) to (1, 1); all of it when
 // the quad is turned.
 Rect Showing(std::span<const Vertex> quad, const Rect& uv) {
@@ -113,14 +120,8 @@ std::vector<Rect> ChangedOnTargets(const DrawList& before, const DrawList& after
         const Pass &was = before[i], &is = after[i];
         const Rect whole{{0, 0}, is.target->Size()};
         const Rect moved = Union(Around(was.vertices), Around(is.vertices));
-        Rect part = showsChanged(was) || showsChanged(is) ? whole : was == is ? Rect{} : moved;
-        // A pixel that a quad only touches changes too.
-        if (!part.IsEmpty()) {
-            part = Rect{{std::floor(part.min.x) - 1, std::floor(part.min.y) - 1},
-                        {std::ceil(part.max.x) + 1, std::ceil(part.max.y) + 1}}
-                       .Intersection(whole);
-        }
-        changed.push_back(part);
+        const Rect part = showsChanged(was) || showsChanged(is) ? whole : was == is ? Rect{} : moved;
+        changed.push_back(part.IsEmpty() ? part : WholePixelsAround(part, whole));
     }
     return changed;
 }
@@ -157,13 +158,13 @@ std::optional<std::vector<Rect>> ChangedAreas(const DrawList& before, const Draw
     const auto gone = [&](size_t was) { add(wasShown[was], old.batches[was].clip); };
     const auto came = [&](size_t is) { add(isShown[is], now.batches[is].clip); };
     // Where the display shows what changed of a render texture, before and now.
-    for (const auto* pass : {&old, &now}) {
-        const std::vector<std::span<const Vertex>> shown = Spans(*pass);
+    for (const auto& [pass, shown] : {std::pair(&old, &wasShown), std::pair(&now, &isShown)}) {
         for (size_t b = 0; b < pass->batches.size(); ++b) {
             const Rect part = changedPart(pass->batches[b].texture);
             if (part.IsEmpty()) continue;
-            for (size_t q = 0; q + 4 <= shown[b].size(); q += 4) {
-                const Rect piece = Showing(shown[b].subspan(q, 4), part).Intersection(pass->batches[b].clip);
+            for (size_t q = 0; q + 4 <= (*shown)[b].size(); q += 4) {
+                const Rect piece =
+                    Showing((*shown)[b].subspan(q, 4), part).Intersection(pass->batches[b].clip);
                 if (!piece.IsEmpty()) pieces.push_back(piece);
             }
         }
@@ -204,13 +205,8 @@ std::optional<std::vector<Rect>> ChangedAreas(const DrawList& before, const Draw
         }
     }
 
-    // A pixel that a quad only touches changes too.
     const Rect display{{0, 0}, size};
-    for (Rect& piece : pieces) {
-        piece = Rect{{std::floor(piece.min.x) - 1, std::floor(piece.min.y) - 1},
-                     {std::ceil(piece.max.x) + 1, std::ceil(piece.max.y) + 1}}
-                    .Intersection(display);
-    }
+    for (Rect& piece : pieces) piece = WholePixelsAround(piece, display);
     std::erase_if(pieces, [](const Rect& piece) { return piece.IsEmpty(); });
     if (pieces.size() > kMostPieces) {
         for (size_t i = 1; i < pieces.size(); ++i) pieces[0] = Union(pieces[0], pieces[i]);
