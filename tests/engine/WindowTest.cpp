@@ -176,6 +176,18 @@ TEST(Window, APictureDecodedAheadIsWaitedForUntilItIsAllOnTheCardAndThenDrawnAsI
     expectAt(236, {29, 23, 146});
 }
 
+// A renderer that draws into a hidden window of 150 x 266 pixels; none when there can be no window.
+struct HiddenWindow {
+    const ScopedSetting offscreen{"SDL_VIDEODRIVER", "offscreen"};
+    const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
+    const std::shared_ptr<void> video{nullptr, [](void*) { SDL_Quit(); }};
+    const std::shared_ptr<SDL_Window> window{
+        started ? SDL_CreateWindow("", 0, 0, 150, 266, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN) : nullptr,
+        SDL_DestroyWindow};
+    const std::unique_ptr<Renderer> renderer = window ? std::make_unique<Renderer>(window.get()) : nullptr;
+    const Rect viewport{{0, 0}, {150, 266}};
+};
+
 // Whatever changes, what is drawn again where it changed, over the last picture, is what drawing it all
 // gives.
 TEST(Renderer, DrawsAgainOnlyWhereTheListChangedAndGetsTheWholePicture) {
@@ -199,13 +211,10 @@ TEST(Renderer, DrawsAgainOnlyWhereTheListChangedAndGetsTheWholePicture) {
          },
          false},
     };
-    const ScopedSetting offscreen("SDL_VIDEODRIVER", "offscreen");
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
-    const std::shared_ptr<void> video(nullptr, [](void*) { SDL_Quit(); });
-    const std::shared_ptr<SDL_Window> window(
-        SDL_CreateWindow("", 0, 0, 150, 266, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN), SDL_DestroyWindow);
-    Renderer renderer(window.get());
-    const Rect viewport{{0, 0}, {150, 266}};
+    HiddenWindow hidden;
+    ASSERT_TRUE(hidden.renderer);
+    Renderer& renderer = *hidden.renderer;
+    const Rect viewport = hidden.viewport;
     for (const Case& each : cases) {
         TestScene scene({.screenSize = viewport.max});
         Node* root = scene.Build(R"(
@@ -237,13 +246,10 @@ TEST(Renderer, DrawsAgainOnlyWhereTheListChangedAndGetsTheWholePicture) {
 // A figure that moves on a render texture, as a story's does, has only the part of the render texture drawn
 // again where it was and where it is, and the part of the display that shows it.
 TEST(Renderer, DrawsAgainOnlyWhereTheDisplayShowsWhatChangedOnARenderTexture) {
-    const ScopedSetting offscreen("SDL_VIDEODRIVER", "offscreen");
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
-    const std::shared_ptr<void> video(nullptr, [](void*) { SDL_Quit(); });
-    const std::shared_ptr<SDL_Window> window(
-        SDL_CreateWindow("", 0, 0, 150, 266, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN), SDL_DestroyWindow);
-    Renderer renderer(window.get());
-    const Rect viewport{{0, 0}, {150, 266}};
+    HiddenWindow hidden;
+    ASSERT_TRUE(hidden.renderer);
+    Renderer& renderer = *hidden.renderer;
+    const Rect viewport = hidden.viewport;
     const TexturePtr stage = Texture::RenderTarget(64, 64);
     // The stage is shown twice as large as it is, at (10, 20).
     const Rect shown{{10, 20}, {138, 148}};
