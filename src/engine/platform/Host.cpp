@@ -70,8 +70,9 @@ int RunInWindow(HostOptions options, const Action& start) {
     using Steady = std::chrono::steady_clock;
     bool shown = false;
     Steady::time_point stirred = Steady::now();
-    // When decorations last stepped at rest, in processor time.
+    // When decorations last stepped at rest, in processor time, and whether that changed the picture.
     std::optional<std::clock_t> restStepped;
+    bool stepShowed = false;
     for (Steady::time_point last = stirred, due = last; window.Poll();) {
         const Steady::time_point now = Steady::now();
         run->Step(std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame));
@@ -89,6 +90,7 @@ int RunInWindow(HostOptions options, const Action& start) {
                 if (restStepped)
                     Decorations::StepCost(static_cast<double>(now - *restStepped) / CLOCKS_PER_SEC);
                 restStepped = now;
+                stepShowed = drawn;
             }
             // Said once, so that the time to the first picture can be measured from outside.
             if (drawn && !shown && window.ShowsSomething()) {
@@ -107,8 +109,10 @@ int RunInWindow(HostOptions options, const Action& start) {
         due = std::max(due + Steady::duration(std::chrono::seconds(1)) / Screen::TargetFrameRate(),
                        Steady::now());
         if (Steady::now() - stirred > kStillBeforeRest) {
-            // Not before the next frame, nor before decorations are due to step, which may be every frame.
-            const auto step = std::chrono::duration<double>(Decorations::NextStepIn());
+            // Not before the next frame, nor before decorations are due to step, which may be every frame;
+            // but steps that change nothing on show, as on a screen without decorations, need not be on time.
+            const auto step =
+                std::chrono::duration<double>(stepShowed ? Decorations::NextStepIn() : 1.0 / kFramesAtRest);
             due = std::min(std::max(due, Steady::now() + std::chrono::duration_cast<Steady::duration>(step)),
                            Steady::now() + Steady::duration(std::chrono::seconds(1)) / kFramesAtRest);
             window.WaitForInput(std::chrono::duration<double>(due - Steady::now()).count());
