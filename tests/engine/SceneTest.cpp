@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/Decorations.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Log.h"
+#include "engine/model/Model.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -191,33 +193,94 @@ TEST(Animator, PlaysClipsSendsEventsAndPutsBackWhatItChanged) {
     EXPECT_EQ(node->Alpha(), 1);
 }
 
-TEST(Animator, ALoopingClipStepsAFewTimesASecondWhenLeftAloneAndEveryFrameAfterATouch) {
+TEST(Decorations, AtRestALoopStepsAsOftenAsItsCostAllowsUpToEveryFrameAndEveryFrameAfterATouch) {
     TestScene scene;
     const Node* looping = scene.Build(R"(
         <Node><Clip name="bob" auto="true" loop="true"><Track property="dx" keys="0:0 60:3600" ease="linear"/></Clip></Node>)");
     const Node* once = scene.Build(R"(
         <Node><Clip name="in" auto="true"><Track property="dx" keys="0:0 60:3600" ease="linear"/></Clip></Node>)");
-    // Moves of each in a second of frames, and how far the looping one went.
-    const auto second = [&] {
-        std::array<int, 2> moves{};
-        const float from = looping->AnchoredPosition().x;
-        for (int frame = 0; frame < 60; ++frame) {
+    struct Moves {
+        int looping = 0, once = 0;
+        // How far the looping one went from its first move in the two seconds to its last, against how far it
+        // would have gone had it moved every frame.
+        float distance = 0, expected = 0;
+    };
+    const auto twoSeconds = [&] {
+        Moves moves;
+        std::optional<std::pair<int, float>> first;
+        for (int frame = 0; frame < 120; ++frame) {
             const float before[] = {looping->AnchoredPosition().x, once->AnchoredPosition().x};
             scene.Frames();
-            moves[0] += looping->AnchoredPosition().x != before[0];
-            moves[1] += once->AnchoredPosition().x != before[1];
+            const float x = looping->AnchoredPosition().x;
+            if (x != before[0] && !first) first = {frame, x};
+            if (x != before[0])
+                moves = {moves.looping + 1, moves.once, x - first->second,
+                         static_cast<float>(frame - first->first)};
+            moves.once += once->AnchoredPosition().x != before[1];
         }
-        return std::tuple(moves[0], moves[1], looping->AnchoredPosition().x - from);
+        return moves;
     };
     scene.Wait(3);
-    const auto [resting, answering, distance] = second();
-    EXPECT_GE(resting, 5);
-    EXPECT_LE(resting, 6);
-    EXPECT_EQ(answering, 60);
-    EXPECT_NEAR(distance, 60, 11) << "a step at rest takes all the time since the last";
-
+    // What a step costs, and the moves in two seconds at rest: every frame where drawing is all but free, and
+    // still one for the dearest.
+    constexpr double kShare = Decorations::kShareAtRest;
+    const std::pair<double, int> cases[] = {
+        {1e-6, 120}, {kShare * 0.04, 40}, {kShare * 0.24, 8}, {kShare * 20, 1}};
+    for (const auto& [cost, expected] : cases) {
+        Decorations::StepCost(cost);
+        twoSeconds();
+        const Moves moves = twoSeconds();
+        EXPECT_NEAR(moves.looping, expected, 1) << "for a step that costs " << cost << " s";
+        EXPECT_EQ(moves.once, 120);
+        EXPECT_NEAR(moves.distance, moves.expected, 0.01)
+            << "a step at rest takes all the time since the last";
+    }
     scene.Tap({0, 0});
-    EXPECT_EQ(std::get<0>(second()), 60);
+    EXPECT_GE(twoSeconds().looping, 119) << "every frame for the two seconds after a touch";
+}
+
+TEST(Decorations, AtRestABlinkInALoopIsShownWhenTheStepsAreSparse) {
+    // A blink every three seconds: shut from 2.07 to 2.12 s, half shut for about a tenth of a second.
+    const std::string blink = "[0, 1, 0, 2, 1, 0, 2.07, 0, 2, 2.12, 0, 0, 2.22, 1, 0, 3, 1]";
+    const std::function<std::function<bool()>(TestScene&)> fixtures[] = {
+        // A model's idle motion, as a figure in a story has.
+        [&](TestScene& scene) {
+            auto* model = static_cast<Model*>(
+                Node::Create("Figure", scene.canvas)
+                    ->AddComponent(std::make_unique<Model>(
+                        Rig::Parse(R"({"Parameters": [{"Id": "EyeOpen", "Default": 1, "Idle": )" + blink +
+                                   "}]}"),
+                        std::vector<TexturePtr>{})));
+            return std::function([model] { return model->ValueOf("EyeOpen") < 0.5f; });
+        },
+        // A looping clip that shows a picture only briefly, as a glint does.
+        [](TestScene& scene) {
+            const Node* glint = scene
+                                    .Build(R"(
+                <Node><Node name="Glint"/><Clip name="glint" auto="true" loop="true" length="3">
+                  <Track target="Glint" property="active" keys="0:0 2.07:1 2.12:0"/>
+                </Clip></Node>)")
+                                    ->Get("Glint");
+            return std::function([glint] { return glint->IsActive(); });
+        },
+    };
+    for (const auto& fixture : fixtures) {
+        TestScene scene;
+        const std::function<bool()> shown = fixture(scene);
+        scene.Frames();
+        // Drawing a step costs as much as a second of steps may, so that they come once a second.
+        Decorations::StepCost(Decorations::kShareAtRest);
+        scene.Wait(3);
+        int seen = 0, longest = 0;
+        for (int frame = 0, run = 0; frame < 60 * 12; ++frame) {
+            scene.Frames();
+            run = shown() ? run + 1 : 0;
+            seen += run == 1;
+            longest = std::max(longest, run);
+        }
+        EXPECT_EQ(seen, 4) << "each blink of twelve seconds is drawn";
+        EXPECT_LE(longest, 15) << "the eyes open again at once";
+    }
 }
 
 TEST(Animator, AClipThatHidesItsOwnNodeLeavesItHidden) {

@@ -175,13 +175,15 @@ TEST(Window, APictureDecodedAheadIsWaitedForUntilItIsAllOnTheCardAndThenDrawnAsI
     }
 }
 
-// A window on the driver that shows nothing, for the renderer alone.
+// A renderer that draws into a hidden window of 150 x 266 pixels; none when there can be no window.
 struct HiddenWindow {
     const ScopedSetting offscreen{"SDL_VIDEODRIVER", "offscreen"};
-    const int started = SDL_Init(SDL_INIT_VIDEO);
+    const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
     const std::shared_ptr<void> video{nullptr, [](void*) { SDL_Quit(); }};
     const std::shared_ptr<SDL_Window> window{
-        SDL_CreateWindow("", 0, 0, 150, 266, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN), SDL_DestroyWindow};
+        started ? SDL_CreateWindow("", 0, 0, 150, 266, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN) : nullptr,
+        SDL_DestroyWindow};
+    const std::unique_ptr<Renderer> renderer = window ? std::make_unique<Renderer>(window.get()) : nullptr;
     const Rect viewport{{0, 0}, {150, 266}};
 };
 
@@ -208,9 +210,9 @@ TEST(Renderer, DrawsAgainOnlyWhereTheListChangedAndGetsTheWholePicture) {
          },
          false},
     };
-    const HiddenWindow hidden;
-    ASSERT_EQ(hidden.started, 0);
-    Renderer renderer(hidden.window.get());
+    HiddenWindow hidden;
+    ASSERT_TRUE(hidden.renderer);
+    Renderer& renderer = *hidden.renderer;
     const Rect viewport = hidden.viewport;
     // It finds out over its first frames whether the window keeps its picture, and draws them whole.
     for (int frame = 0; frame < 3; ++frame) {
@@ -249,9 +251,9 @@ TEST(Renderer, DrawsAgainOnlyWhereTheListChangedAndGetsTheWholePicture) {
 // window keeps its picture. The picture after them covers the mark, even where only a small part of it
 // changed.
 TEST(Renderer, LeavesNoMarkOfFindingOutWhetherTheWindowKeepsItsPicture) {
-    const HiddenWindow hidden;
-    ASSERT_EQ(hidden.started, 0);
-    Renderer renderer(hidden.window.get());
+    HiddenWindow hidden;
+    ASSERT_TRUE(hidden.renderer);
+    Renderer& renderer = *hidden.renderer;
     const Rect viewport = hidden.viewport;
     TestScene scene({.screenSize = viewport.max});
     scene.Build(R"(<Image color="#2040C0" stretch="both"/>)");
@@ -267,6 +269,51 @@ TEST(Renderer, LeavesNoMarkOfFindingOutWhetherTheWindowKeepsItsPicture) {
     const Pixels shown = renderer.ReadPixels();
     EXPECT_EQ((std::array{shown.At(0, 0)[0], shown.At(0, 0)[1], shown.At(0, 0)[2]}),
               (std::array<uint8_t, 3>{0x20, 0x40, 0xC0}));
+}
+
+// A figure that moves on a render texture, as a story's does, has only the part of the render texture drawn
+// again where it was and where it is, and the part of the display that shows it.
+TEST(Renderer, DrawsAgainOnlyWhereTheDisplayShowsWhatChangedOnARenderTexture) {
+    HiddenWindow hidden;
+    ASSERT_TRUE(hidden.renderer);
+    Renderer& renderer = *hidden.renderer;
+    const Rect viewport = hidden.viewport;
+    for (int frame = 0; frame < 3; ++frame) {
+        renderer.Draw({}, viewport);
+        renderer.Present();
+    }
+    const TexturePtr stage = Texture::RenderTarget(64, 64);
+    // The stage is shown twice as large as it is, at (10, 20).
+    const Rect shown{{10, 20}, {138, 148}};
+    const auto frame = [&](Vec2 figure) {
+        Mesh onStage, display;
+        onStage.AddQuad({figure, figure + Vec2{10, 10}}, {}, Color{1, 0.5f, 0, 1});
+        display.AddQuad(viewport, {}, Color{0.1f, 0.2f, 0.7f, 1});
+        display.AddQuad(shown, {{0, 0}, {1, 1}}, Color{});
+        return DrawList{{.target = stage,
+                         .batches = {{.texture = {}, .clip = {{0, 0}, {64, 64}}, .vertexCount = 4}},
+                         .vertices = onStage.vertices},
+                        {.target = {},
+                         .batches = {{.texture = {}, .clip = viewport, .vertexCount = 4},
+                                     {.texture = stage, .clip = viewport, .vertexCount = 4}},
+                         .vertices = display.vertices}};
+    };
+    const DrawList before = frame({5, 5}), after = frame({40, 30});
+    renderer.Draw(before, viewport);
+    const std::optional<std::vector<Rect>> changed = ChangedAreas(before, after, viewport.max);
+    ASSERT_TRUE(changed);
+    float covered = 0;
+    for (const Rect& area : *changed) covered += area.Size().x * area.Size().y;
+    EXPECT_LT(covered, shown.Size().x * shown.Size().y / 2);
+
+    const std::vector<Rect> onStage = ChangedOnTargets(before, after);
+    ASSERT_EQ(onStage.size(), 1u);
+    EXPECT_EQ(onStage[0], (Rect{{4, 4}, {51, 41}}));
+    renderer.Redraw(after, viewport, *changed, onStage);
+    const Pixels inPart = renderer.ReadPixels();
+    renderer.Draw(after, viewport);
+    EXPECT_TRUE(inPart.bytes == renderer.ReadPixels().bytes);
+    EXPECT_EQ(ChangedOnTargets(after, after), std::vector{Rect{}});
 }
 
 // Is sent a signal in its third frame, and keeps how many frames there were when it is destroyed, as the

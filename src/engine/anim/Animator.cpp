@@ -45,6 +45,11 @@ void Animator::UpdateAll() {
         const float seconds =
             animator.clips[animator.current].loop ? Decorations::DeltaTime() : Clock::DeltaTime();
         if (seconds > 0 || animator.time == 0) Log::Guard([&] { animator.Advance(seconds); });
+        // What it plays now, which an event may have changed.
+        if (animator.current >= 0 && animator.clips[animator.current].loop) {
+            const Clip& clip = animator.clips[animator.current];
+            Decorations::Loops(clip.keyMoments, animator.time, clip.length);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/anim/Clip.h"
 
+#include "engine/anim/Decorations.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Element.h"
 #include "engine/core/Log.h"
@@ -121,6 +122,23 @@ void Track::Write(float value) {
     }
 }
 
+void Track::AddKeyMoments(std::vector<float>& moments, float length) const {
+    std::vector<Vec2> points;
+    for (const Key& key : keys) {
+        float value = key.value;
+        // A picture is told by what it shows rather than by its place among the keys.
+        if (!sprites.empty()) {
+            const auto shown = sprites.begin() + static_cast<ptrdiff_t>(key.value);
+            value = static_cast<float>(std::find(sprites.begin(), shown, *shown) - sprites.begin());
+        }
+        points.push_back({key.time, value});
+    }
+    // A stepped track holds its last value until the turn is over and the first comes back.
+    const bool stepped = ease == Ease::Step;
+    if (stepped) points.push_back({length, points.front().y});
+    Decorations::AddKeyMoments(moments, points, length, stepped);
+}
+
 void Track::Restore(bool hiding) {
     if (hiding && holdsAnimator && property && property->name == "active" && written == 0.0f) return;
     if (property) {
@@ -145,6 +163,9 @@ Clip::Clip(const Element& element, Node& root)
         }
     }
     if (const std::string* stated = element.Find("length")) length = Number(*stated);
+    if (loop) {
+        for (const Track& track : tracks) track.AddKeyMoments(keyMoments, length);
+    }
 }
 
 }  // namespace engine

@@ -19,6 +19,8 @@ public:
     Track(const Element& element, Node& root);
 
     float Length() const { return keys.back().time; }
+    // See Decorations::AddKeyMoments, for a clip that loops every `length` seconds.
+    void AddKeyMoments(std::vector<float>& moments, float length) const;
     // Notes the property's value, for Restore to put back.
     void Begin();
     void Apply(float time);
@@ -65,6 +67,8 @@ struct Clip {
     std::string then;
     std::vector<Track> tracks;
     std::vector<Event> events;
+    // Of a turn of a clip that loops, in order.
+    std::vector<float> keyMoments;
 };
 
 }  // namespace engine

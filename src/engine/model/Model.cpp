@@ -53,6 +53,12 @@ Model::Model(Rig modelRig, std::vector<TexturePtr> modelTextures)
             Fail("part \"{}\": there is no texture {}", part.id, part.picture->texture);
         }
     }
+    for (const Rig::Parameter& parameter : rig.parameters) {
+        if (!parameter.idle) continue;
+        KeyMoments moments{.times = {}, .length = parameter.idle->EndTime()};
+        Decorations::AddKeyMoments(moments.times, parameter.idle->Corners(), moments.length);
+        if (!moments.times.empty()) idleMoments.push_back(std::move(moments));
+    }
 }
 
 float Model::ValueOf(std::string_view parameter) const {
@@ -64,6 +70,7 @@ float Model::ValueOf(std::string_view parameter) const {
 void Model::Update() {
     // The idle motion goes at the pace of decorations, and a motion played once at the frame's.
     idleTime += Decorations::DeltaTime();
+    for (const KeyMoments& moments : idleMoments) Decorations::Loops(moments.times, idleTime, moments.length);
     const auto* player = GetNode()->FindComponent<MotionPlayer>();
     if (Decorations::DeltaTime() > 0 || (player && player->Moving())) InvalidateMesh();
 }

@@ -47,6 +47,12 @@ private:
     std::vector<TexturePtr> textures;
     std::vector<Rig::Placement> placements;
     double idleTime = 0;
+    // The key moments of each idle curve that has some, such as a blink, in a turn of its own length.
+    struct KeyMoments {
+        std::vector<float> times;
+        float length = 0;
+    };
+    std::vector<KeyMoments> idleMoments;
 };
 
 }  // namespace engine

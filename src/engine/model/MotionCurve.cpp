@@ -39,6 +39,16 @@ float MotionCurve::ValueAt(float time) const {
     return current == segments.end() ? segments.back().to.y : current->ValueAt(time);
 }
 
+std::vector<Vec2> MotionCurve::Corners() const {
+    std::vector<Vec2> corners{start};
+    for (const Segment& segment : segments) {
+        if (segment.kind == Kind::Stepped) corners.push_back({segment.to.x, segment.from.y});
+        if (segment.kind == Kind::InverseStepped) corners.push_back({segment.from.x, segment.to.y});
+        corners.push_back(segment.to);
+    }
+    return corners;
+}
+
 float MotionCurve::Segment::ValueAt(float time) const {
     if (kind == Kind::Stepped) return from.y;
     if (kind == Kind::InverseStepped) return to.y;

@@ -17,6 +17,8 @@ public:
     // Before its first point and after its last, the curve holds their values.
     float ValueAt(float time) const;
     float EndTime() const { return segments.empty() ? start.x : segments.back().to.x; }
+    // The (time, value) points that its segments join, in order, with a step as two points at one time.
+    std::vector<Vec2> Corners() const;
 
 private:
     enum class Kind { Linear, Bezier, Stepped, InverseStepped };

@@ -7,6 +7,15 @@
 
 namespace engine {
 
+void MotionPlayer::AddClip(std::string name, MotionClip clip) {
+    std::vector<float> moments;
+    for (const MotionClip::Track& track : clip.tracks) {
+        Decorations::AddKeyMoments(moments, track.curve.Corners(), clip.duration);
+    }
+    keyMoments.insert_or_assign(name, std::move(moments));
+    clips.insert_or_assign(std::move(name), std::move(clip));
+}
+
 void MotionPlayer::Play(const std::string& name, WrapMode mode) {
     if (!HasClip(name)) Fail("there is no motion \"{}\"", name);
     current = name;
@@ -16,6 +25,9 @@ void MotionPlayer::Play(const std::string& name, WrapMode mode) {
 
 void MotionPlayer::Update() {
     time += wrapMode == WrapMode::Loop ? Decorations::DeltaTime() : Clock::DeltaTime();
+    if (wrapMode == WrapMode::Loop && !current.empty()) {
+        Decorations::Loops(keyMoments.at(current), time, clips.at(current).duration);
+    }
 }
 
 bool MotionPlayer::Moving() const {

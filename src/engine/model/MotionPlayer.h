@@ -3,6 +3,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/model/MotionClip.h"
 #include "engine/scene/Component.h"
@@ -17,9 +18,7 @@ public:
     enum class WrapMode { Once, Loop };
 
     // Replaces a clip of the same name.
-    void AddClip(std::string name, MotionClip clip) {
-        clips.insert_or_assign(std::move(name), std::move(clip));
-    }
+    void AddClip(std::string name, MotionClip clip);
     bool HasClip(const std::string& name) const { return clips.contains(name); }
 
     // From its start. Throws when there is no such clip.
@@ -37,6 +36,8 @@ protected:
 
 private:
     std::map<std::string, MotionClip> clips;
+    // The key moments of each clip, for when it loops.
+    std::map<std::string, std::vector<float>> keyMoments;
     std::string current;
     WrapMode wrapMode = WrapMode::Once;
     double time = 0;

@@ -31,8 +31,9 @@ namespace fs = std::filesystem;
 
 // After a stall the game goes on from where it was, rather than leaping ahead.
 constexpr float kLongestFrame = 0.25f;
-// While nothing but decorations moves, frames this often are enough, as a touch or a key wakes the loop at
-// once: a timer that starts a motion then starts it a little late, and the motion goes on at the full rate.
+// While nothing but decorations moves, frames this often are enough between their steps, as a touch or a key
+// wakes the loop at once: a timer that starts a motion then starts it a little late, and the motion goes on
+// at the full rate.
 constexpr int kFramesAtRest = 20;
 // Once decorations have slowed down, the picture keeps this long to them alone before the loop slows down
 // too.
@@ -88,16 +89,27 @@ int RunWindowOnce(const HostOptions& options, const Action& start) {
     using Steady = std::chrono::steady_clock;
     bool shown = false;
     Steady::time_point stirred = Steady::now();
+    // When decorations last stepped at rest, in processor time, and whether that changed the picture.
+    std::optional<std::clock_t> restStepped;
+    bool stepShowed = false;
     for (Steady::time_point last = stirred, due = last; window.Poll() && !Run::AnewAsked();) {
         const Steady::time_point now = Steady::now();
         run->Step(std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame));
         last = now;
         bool drawn = false;
         Log::Guard([&] {
-            const std::clock_t before = std::clock();
             drawn = window.Draw();
-            if (drawn && !Decorations::Lively() && Decorations::DeltaTime() > 0) {
-                Decorations::StepCost(static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC);
+            // A step costs all that the process has done since the last: the renderer's threads may draw it
+            // after Draw returns, the loop turns in between are there for the steps, and a step that changes
+            // nothing on show costs only those.
+            if (Decorations::Lively()) {
+                restStepped.reset();
+            } else if (Decorations::DeltaTime() > 0) {
+                const std::clock_t now = std::clock();
+                if (restStepped)
+                    Decorations::StepCost(static_cast<double>(now - *restStepped) / CLOCKS_PER_SEC);
+                restStepped = now;
+                stepShowed = drawn;
             }
             // Said once, so that the time to the first picture can be measured from outside.
             if (drawn && !shown && window.ShowsSomething()) {
@@ -114,12 +126,17 @@ int RunWindowOnce(const HostOptions& options, const Action& start) {
 
         // A change in a frame in which decorations did not move was something else.
         if (Decorations::Lively() || (drawn && Decorations::DeltaTime() == 0)) stirred = now;
+        due = std::max(due + Steady::duration(std::chrono::seconds(1)) / Screen::TargetFrameRate(),
+                       Steady::now());
         if (Steady::now() - stirred > kStillBeforeRest) {
-            due = Steady::now() + Steady::duration(std::chrono::seconds(1)) / kFramesAtRest;
+            // Not before the next frame, nor before decorations are due to step, which may be every frame;
+            // but steps that change nothing on show, as on a screen without decorations, need not be on time.
+            const auto step =
+                std::chrono::duration<double>(stepShowed ? Decorations::NextStepIn() : 1.0 / kFramesAtRest);
+            due = std::min(std::max(due, Steady::now() + std::chrono::duration_cast<Steady::duration>(step)),
+                           Steady::now() + Steady::duration(std::chrono::seconds(1)) / kFramesAtRest);
             window.WaitForInput(std::chrono::duration<double>(due - Steady::now()).count());
         } else {
-            due = std::max(due + Steady::duration(std::chrono::seconds(1)) / Screen::TargetFrameRate(),
-                           Steady::now());
             std::this_thread::sleep_until(due);
         }
     }

@@ -246,9 +246,11 @@ bool Window::Draw() {
     // A decoration that moves changes a small part of the picture, and only that part is drawn again.
     const std::optional<std::vector<Rect>> changed =
         whole ? std::nullopt : ChangedAreas(shown, next, viewport.Size());
+    // A render texture that changed is drawn again even where nothing shows it now, for when something does.
+    const std::vector<Rect> onTargets = changed ? ChangedOnTargets(shown, next) : std::vector<Rect>();
     std::swap(next, shown);
-    if (changed && changed->empty()) return false;
-    changed ? renderer->Redraw(shown, viewport, *changed) : renderer->Draw(shown, viewport);
+    if (changed && changed->empty() && std::ranges::all_of(onTargets, &Rect::IsEmpty)) return false;
+    changed ? renderer->Redraw(shown, viewport, *changed, onTargets) : renderer->Draw(shown, viewport);
     renderer->Present();
     return true;
 }

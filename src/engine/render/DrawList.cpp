@@ -1,9 +1,12 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <span>
+
+#include "engine/render/Texture.h"
 
 namespace engine {
 namespace {
@@ -68,13 +71,80 @@ size_t Ahead(size_t first, size_t count, const std::function<bool(size_t)>& matc
     return 0;
 }
 
+// A pixel that a quad only touches changes too.
+Rect WholePixelsAround(const Rect& r, const Rect& within) {
+    return Rect{{std::floor(r.min.x) - 1, std::floor(r.min.y) - 1},
+                {std::ceil(r.max.x) + 1, std::ceil(r.max.y) + 1}}
+        .Intersection(within);
+}
+
+// The part of an upright quad that shows a part of its texture, given from (0, 0) to (1, 1); all of it when
+// the quad is turned.
+Rect Showing(std::span<const Vertex> quad, const Rect& uv) {
+    const Rect whole = Around(quad);
+    const Vertex& corner = quad.front();
+    const auto across = std::ranges::find_if(quad, [&](const Vertex& v) { return v.uv.x != corner.uv.x; });
+    const auto down = std::ranges::find_if(quad, [&](const Vertex& v) { return v.uv.y != corner.uv.y; });
+    if (across == quad.end() || down == quad.end()) return whole;
+    const Vec2 perUv{(across->position.x - corner.position.x) / (across->uv.x - corner.uv.x),
+                     (down->position.y - corner.position.y) / (down->uv.y - corner.uv.y)};
+    const auto at = [&](Vec2 point) { return corner.position + (point - corner.uv) * perUv; };
+    constexpr float kUpright = 0.01f;
+    for (const Vertex& v : quad) {
+        if (std::abs(at(v.uv).x - v.position.x) > kUpright ||
+            std::abs(at(v.uv).y - v.position.y) > kUpright) {
+            return whole;
+        }
+    }
+    const Vec2 first = at(uv.min), second = at(uv.max);
+    return Rect{{std::min(first.x, second.x), std::min(first.y, second.y)},
+                {std::max(first.x, second.x), std::max(first.y, second.y)}}
+        .Intersection(whole);
+}
+
 }  // namespace
+
+std::vector<Rect> ChangedOnTargets(const DrawList& before, const DrawList& after) {
+    std::vector<Rect> changed;
+    const auto partOf = [&](const TexturePtr& texture) {
+        for (size_t i = 0; i < changed.size(); ++i) {
+            if (texture && after[i].target == texture) return changed[i];
+        }
+        return Rect{};
+    };
+    const auto showsChanged = [&](const Pass& pass) {
+        return std::ranges::any_of(pass.batches,
+                                   [&](const Batch& batch) { return !partOf(batch.texture).IsEmpty(); });
+    };
+    for (size_t i = 0; i < after.size() && i < before.size() && after[i].target; ++i) {
+        const Pass &was = before[i], &is = after[i];
+        const Rect whole{{0, 0}, is.target->Size()};
+        const Rect moved = Union(Around(was.vertices), Around(is.vertices));
+        const Rect part = showsChanged(was) || showsChanged(is) ? whole : was == is ? Rect{} : moved;
+        changed.push_back(part.IsEmpty() ? part : WholePixelsAround(part, whole));
+    }
+    return changed;
+}
 
 std::optional<std::vector<Rect>> ChangedAreas(const DrawList& before, const DrawList& after, Vec2 size) {
     if (before.size() != after.size() || after.empty() || after.back().target || before.back().target) {
         return std::nullopt;
     }
-    if (!std::equal(before.begin(), before.end() - 1, after.begin())) return std::nullopt;
+    for (size_t i = 0; i + 1 < after.size(); ++i) {
+        if (before[i].target != after[i].target) return std::nullopt;
+    }
+    // What changed of each render texture, from (0, 0) to (1, 1).
+    const std::vector<Rect> onTargets = ChangedOnTargets(before, after);
+    const auto changedPart = [&](const TexturePtr& texture) {
+        for (size_t i = 0; i < onTargets.size(); ++i) {
+            const Vec2 pixels = after[i].target->Size();
+            const auto share = [&](Vec2 point) { return Vec2{point.x / pixels.x, point.y / pixels.y}; };
+            if (texture && after[i].target == texture)
+                return Rect{share(onTargets[i].min), share(onTargets[i].max)};
+        }
+        return Rect{};
+    };
+
     const Pass &old = before.back(), &now = after.back();
     const std::vector<std::span<const Vertex>> wasShown = Spans(old), isShown = Spans(now);
     const auto same = [&](size_t was, size_t is) {
@@ -87,6 +157,18 @@ std::optional<std::vector<Rect>> ChangedAreas(const DrawList& before, const Draw
     };
     const auto gone = [&](size_t was) { add(wasShown[was], old.batches[was].clip); };
     const auto came = [&](size_t is) { add(isShown[is], now.batches[is].clip); };
+    // Where the display shows what changed of a render texture, before and now.
+    for (const auto& [pass, shown] : {std::pair(&old, &wasShown), std::pair(&now, &isShown)}) {
+        for (size_t b = 0; b < pass->batches.size(); ++b) {
+            const Rect part = changedPart(pass->batches[b].texture);
+            if (part.IsEmpty()) continue;
+            for (size_t q = 0; q + 4 <= (*shown)[b].size(); q += 4) {
+                const Rect piece =
+                    Showing((*shown)[b].subspan(q, 4), part).Intersection(pass->batches[b].clip);
+                if (!piece.IsEmpty()) pieces.push_back(piece);
+            }
+        }
+    }
     const size_t wasCount = old.batches.size(), isCount = now.batches.size();
     for (size_t was = 0, is = 0; was < wasCount || is < isCount;) {
         if (is == isCount) {
@@ -123,13 +205,8 @@ std::optional<std::vector<Rect>> ChangedAreas(const DrawList& before, const Draw
         }
     }
 
-    // A pixel that a quad only touches changes too.
     const Rect display{{0, 0}, size};
-    for (Rect& piece : pieces) {
-        piece = Rect{{std::floor(piece.min.x) - 1, std::floor(piece.min.y) - 1},
-                     {std::ceil(piece.max.x) + 1, std::ceil(piece.max.y) + 1}}
-                    .Intersection(display);
-    }
+    for (Rect& piece : pieces) piece = WholePixelsAround(piece, display);
     std::erase_if(pieces, [](const Rect& piece) { return piece.IsEmpty(); });
     if (pieces.size() > kMostPieces) {
         for (size_t i = 1; i < pieces.size(); ++i) pieces[0] = Union(pieces[0], pieces[i]);

@@ -34,9 +34,12 @@ struct Pass {
 using DrawList = std::vector<Pass>;
 
 // Where the display's picture of one list differs from that of another, in a few rectangles of whole pixels
-// within the size; none when it is no less work to draw the whole again, as when a render texture shows
-// something else or the changes cover much of the display. The glyph atlas only ever gains glyphs where there
+// within the size; none when it is no less work to draw the whole again, as when the lists have other render
+// textures or the changes cover much of the display. The glyph atlas only ever gains glyphs where there
 // were none, so a quad that is as it was shows what it did.
 std::optional<std::vector<Rect>> ChangedAreas(const DrawList& before, const DrawList& after, Vec2 size);
+// Where the picture of each render texture changed, in its pixels, for lists whose render textures are the
+// same: one rectangle for each, in the order of the list, empty for one that is as it was.
+std::vector<Rect> ChangedOnTargets(const DrawList& before, const DrawList& after);
 
 }  // namespace engine

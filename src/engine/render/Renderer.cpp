@@ -76,24 +76,43 @@ Vec2 Renderer::OutputSize() const {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
-void Renderer::Draw(const DrawList& list, const Rect& viewport) { DrawPasses(list, viewport, std::nullopt); }
+void Renderer::Draw(const DrawList& list, const Rect& viewport) {
+    DrawPasses(list, viewport, std::nullopt, {});
+}
 
-void Renderer::Redraw(const DrawList& list, const Rect& viewport, std::span<const Rect> areas) {
-    DrawPasses(list, viewport, areas);
+void Renderer::Redraw(const DrawList& list, const Rect& viewport, std::span<const Rect> areas,
+                      std::span<const Rect> onTargets) {
+    DrawPasses(list, viewport, areas, onTargets);
 }
 
 void Renderer::DrawPasses(const DrawList& list, const Rect& viewport,
-                          std::optional<std::span<const Rect>> areas) {
+                          std::optional<std::span<const Rect>> areas, std::span<const Rect> onTargets) {
     if (!keepsBuffer && markedFrames == kMarkedFrames) LearnWhetherTheBufferIsKept();
     ++drawCount;
     DecodeNewPictures(list);
     const SDL_Rect area = WholePixels(viewport);
-    for (const Pass& pass : list) {
+    for (size_t target = 0; const Pass& pass : list) {
         if (pass.target) {
+            // A render texture that is new to the card has nothing to draw over.
+            const auto kept = uploads.find({pass.target.get(), false, 0});
+            const bool drawnOver =
+                kept != uploads.end() && !kept->second.source.expired() && target < onTargets.size();
+            const std::optional<Rect> part = drawnOver ? std::optional(onTargets[target]) : std::nullopt;
+            ++target;
             SDL_SetRenderTarget(renderer, Handle(pass.target, false, 0));
             SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-            SDL_RenderClear(renderer);
-            DrawPass(pass, {});
+            if (!part) {
+                SDL_RenderClear(renderer);
+                DrawPass(pass, {});
+            } else if (!part->IsEmpty()) {
+                // Cleared to nothing where it changed, which blending would leave as it was.
+                const SDL_Rect within = WholePixels(*part);
+                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+                SDL_RenderSetClipRect(renderer, &within);
+                SDL_RenderFillRect(renderer, &within);
+                SDL_SetRenderDrawBlendMode(renderer, BlendMode(premultiplied));
+                DrawPass(pass, {&within, 1});
+            }
             continue;
         }
         const bool onLast = KeepsLastPicture(viewport) && areas;

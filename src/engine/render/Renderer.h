@@ -28,8 +28,11 @@ public:
     Vec2 OutputSize() const;
     // The display's pass goes into the viewport, which is in pixels from the window's top left.
     void Draw(const DrawList& list, const Rect& viewport);
-    // Draws the display's pass again only within these areas of it, over the picture that was drawn last.
-    void Redraw(const DrawList& list, const Rect& viewport, std::span<const Rect> areas);
+    // Draws the display's pass again only within these areas of it, over the picture that was drawn last, and
+    // each render texture only within its own area of `onTargets` (see ChangedOnTargets), or all of it if
+    // none is given.
+    void Redraw(const DrawList& list, const Rect& viewport, std::span<const Rect> areas,
+                std::span<const Rect> onTargets = {});
     void Present();
     // Puts some of the pictures decoded ahead on the graphics card. It is done every frame, drawn or not.
     void SendDecodedAhead();
@@ -48,7 +51,8 @@ private:
 
     void SendRows(int rows);
     void DecodeNewPictures(const DrawList& list);
-    void DrawPasses(const DrawList& list, const Rect& viewport, std::optional<std::span<const Rect>> areas);
+    void DrawPasses(const DrawList& list, const Rect& viewport, std::optional<std::span<const Rect>> areas,
+                    std::span<const Rect> onTargets);
     void LearnWhetherTheBufferIsKept();
     // Whether the display's last picture, in that area, is there to draw on.
     bool KeepsLastPicture(const Rect& viewport);
