@@ -74,9 +74,11 @@ int RunInWindow(HostOptions options, const Action& start) {
         run->Step(std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame));
         last = now;
         bool drawn = false;
+        std::vector<std::string> appeared;
         Log::Guard([&] {
             const std::clock_t before = std::clock();
             drawn = window.Draw();
+            if (drawn) appeared = Screen::TakeAppeared();
             if (drawn && !Decorations::Lively() && Decorations::DeltaTime() > 0) {
                 Decorations::StepCost(static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC);
             }
@@ -89,6 +91,10 @@ int RunInWindow(HostOptions options, const Action& start) {
         if (frameLog) {
             const std::chrono::duration<double, std::milli> began = now.time_since_epoch();
             fmt::print(frameLog.get(), "{:.3f} {:d}\n", began.count(), drawn);
+            // What first appeared in this frame, at the moment it was handed to the display.
+            const std::chrono::duration<double, std::milli> presented = Steady::now().time_since_epoch();
+            for (const std::string& what : appeared)
+                fmt::print(frameLog.get(), "{:.3f} shows {}\n", presented.count(), what);
             std::fflush(frameLog.get());
         }
 

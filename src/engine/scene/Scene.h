@@ -47,6 +47,10 @@ int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 bool KeepsAwake();
 void KeepAwake(bool awake);
+// Names what the next frame that is drawn shows for the first time, such as a screen that has just opened, so
+// that the time to it can be measured from outside.
+void Appears(std::string what);
+std::vector<std::string> TakeAppeared();
 }  // namespace Screen
 
 }  // namespace engine

@@ -71,6 +71,7 @@ void UIMgr::Open(const std::string& name, Factory make, Args args) {
     if (screen->GetNode()->IsActive()) {
         inner.uiOpenDict[name] = screen;
         inner.uiCacheDict.erase(cached);
+        engine::Screen::Appears(name);
         return screen->Reopen();
     }
     // While it was hidden its pictures may have left the graphics card. It waits, as one being loaded does,
@@ -89,6 +90,7 @@ void UIMgr::ShowCached(const std::string& name, Factory make) {
     inner.uiOpenDict[name] = screen;
     screen->GetNode()->SetParent(Canvas(getUILevel(name)));
     screen->GetNode()->SetActive(true);
+    engine::Screen::Appears(name);
 }
 
 void UIMgr::Load(const std::string& name, Factory make) {
@@ -100,7 +102,8 @@ void UIMgr::Load(const std::string& name, Factory make) {
         std::unique_ptr<UIBase> screen = std::move(*made);
         Inner().uiWaitOpen.erase(name);
         Inner().uiOpenDict[name] = screen.get();
-        if (static_cast<UIBase*>(node->AddComponent(std::move(screen)))->isSetUp) return;
+        if (static_cast<UIBase*>(node->AddComponent(std::move(screen)))->isSetUp)
+            return engine::Screen::Appears(name);
 
         // Half set up, it would cover the game with no button to close it by.
         node->Destroy();
