@@ -8,6 +8,7 @@ closed is then opened again, as a player comes back to it. REST_SCREENS, a list 
 them, picks some of them.
 """
 
+import ctypes
 import json
 import os
 import shutil
@@ -109,6 +110,35 @@ def places(save, steps, closed_by):
     return [(round(WIDTH / 2 + x), round(HEIGHT / 2 - y)) for x, y in found]
 
 
+class Pointer:
+    """Taps through the display's own test extension, so that the moment of the tap is known to the
+    millisecond: a program started for each tap would add its own start and end."""
+
+    HOLD_SECONDS = 0.05
+
+    def __init__(self, display):
+        self.x11, self.xtst = ctypes.CDLL("libX11.so.6"), ctypes.CDLL("libXtst.so.6")
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XFlush.argtypes = [ctypes.c_void_p]
+        self.xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
+                                                   ctypes.c_ulong]
+        self.xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.display = self.x11.XOpenDisplay(display.encode())
+        if not self.display:
+            raise AssertionError(f"the display {display} cannot be opened")
+        self.lifted = 0.0
+
+    def tap(self, x, y):
+        self.xtst.XTestFakeMotionEvent(self.display, -1, x, y, 0)
+        self.xtst.XTestFakeButtonEvent(self.display, 1, True, 0)
+        self.x11.XFlush(self.display)
+        time.sleep(self.HOLD_SECONDS)
+        self.lifted = time.monotonic()
+        self.xtst.XTestFakeButtonEvent(self.display, 1, False, 0)
+        self.x11.XFlush(self.display)
+
+
 def processor_seconds(pid):
     """All that the process and every one of its threads have run, user and system."""
     fields = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
@@ -170,6 +200,7 @@ class RestTest(unittest.TestCase):
         cls.addClassCleanup(display.communicate)
         cls.addClassCleanup(display.terminate)
         cls.environment = {**ENVIRONMENT, "DISPLAY": ":" + display.stdout.readline().strip(), "WAYLAND_DISPLAY": ""}
+        cls.pointer = Pointer(cls.environment["DISPLAY"])
         cls.saves = {}
         guide = cls.folder / "guide.play"
         guide.write_text(GUIDE)
@@ -190,11 +221,9 @@ class RestTest(unittest.TestCase):
             time.sleep(0.1)
 
     def tap(self, x, y):
-        """Taps there, and answers when."""
-        self.xdotool("mousemove", x, y)
-        tapped = time.monotonic()
-        self.xdotool("click", 1)
-        return tapped
+        """Taps there, and answers when the finger was lifted, which is when a button answers."""
+        self.pointer.tap(x, y)
+        return self.pointer.lifted
 
     def start(self, command, log):
         with open(log, "w") as output:

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <utility>
 
 #include "engine/core/Jobs.h"
@@ -25,12 +26,20 @@ int64_t BigEndianAt(std::string_view bytes, size_t at) {
     return value;
 }
 
+// Pictures decoded in the background, handed over one by one from the threads that decode them, and whether
+// all of them have come.
+struct Arrivals {
+    std::mutex lock;
+    std::vector<std::pair<TexturePtr, Pixels>> pictures;
+    bool done = false;
+};
+
 // Pictures decoded ahead, which the renderer takes a few at a time and puts on the graphics card, and what
-// waits for each lot to be there.
+// waits for each lot to be there. Each is sent as soon as it is decoded, while the others still are.
 class DecodedAhead : public Service {
 public:
-    void Add(std::vector<TexturePtr> textures, Action then) {
-        lots.push_back({std::move(textures), std::move(then), kFramesToWaitForTheCard});
+    void Add(std::vector<TexturePtr> textures, std::shared_ptr<Arrivals> arrivals, Action then) {
+        lots.push_back({std::move(textures), std::move(arrivals), std::move(then), kFramesToWaitForTheCard});
     }
 
     // The renderer takes a picture's pixels once they are all on the card.
@@ -46,6 +55,7 @@ public:
     void BeginFrame() override {
         std::vector<Action> due;
         std::erase_if(lots, [&](Lot& lot) {
+            if (!TakeArrived(*lot.arrivals)) return false;
             const bool sent = std::ranges::all_of(
                 lot.textures, [](const TexturePtr& t) { return t->pixels.bytes.empty(); });
             if (!sent && --lot.framesLeft > 0) return false;
@@ -53,7 +63,7 @@ public:
             for (const TexturePtr& texture : lot.textures) {
                 if (!texture->onCard && texture->pixels.premultiplied) texture->pixels = {};
             }
-            due.push_back(std::move(lot.then));
+            if (lot.then) due.push_back(std::move(lot.then));
             return true;
         });
         for (const Action& then : due) Log::Guard(then);
@@ -66,9 +76,21 @@ public:
 private:
     struct Lot {
         std::vector<TexturePtr> textures;
+        std::shared_ptr<Arrivals> arrivals;
         Action then;
         int framesLeft = 0;
     };
+
+    // The pixels are put in place on the main thread, which may have drawn one of these pictures meanwhile.
+    // True once all have come.
+    static bool TakeArrived(Arrivals& arrivals) {
+        const std::scoped_lock held(arrivals.lock);
+        for (auto& [texture, pixels] : std::exchange(arrivals.pictures, {})) {
+            if (texture->pixels.bytes.empty() && !texture->onCard) texture->pixels = std::move(pixels);
+        }
+        return arrivals.done;
+    }
+
     std::vector<Lot> lots;
 };
 
@@ -161,35 +183,41 @@ bool Texture::Prepare() {
 }
 
 void Texture::DecodeAhead(const std::vector<TexturePtr>& textures, Action then) {
-    using Decoded = std::pair<TexturePtr, std::optional<Pixels>>;
-    auto decoded = std::make_shared<std::vector<Decoded>>();
+    std::vector<TexturePtr> waiting;
     for (const TexturePtr& texture : textures) {
         if (!texture || !texture->IsFile() || !texture->pixels.bytes.empty() || texture->onCard) continue;
-        if (std::ranges::none_of(*decoded, [&](const Decoded& entry) { return entry.first == texture; }))
-            decoded->emplace_back(texture, std::nullopt);
+        if (std::ranges::find(waiting, texture) == waiting.end()) waiting.push_back(texture);
     }
+    DecodedAhead& ahead = Registry::Get<DecodedAhead>();
     // Before the first frame nothing is on show that waiting would keep moving: the first screen is built at
     // once, and its pictures are decoded side by side as it is first drawn.
-    if (decoded->empty() || Run::IsHeadless() || !Registry::Get<DecodedAhead>().drawing) return then();
-    const bool premultiply = Registry::Get<DecodedAhead>().premultiply;
-    // The pixels are put in place on the main thread, which may draw one of these pictures meanwhile.
+    if (waiting.empty() || (!Run::IsHeadless() && !ahead.drawing)) {
+        if (then) then();
+        return;
+    }
+    // A run with no display draws nothing, so it decodes nothing, but it waits for the worker all the same,
+    // as a window waits for the pictures.
+    const bool decodes = !Run::IsHeadless();
+    const bool premultiply = ahead.premultiply;
+    // The largest take longest, and they are started first so that the others are decoded meanwhile.
+    std::ranges::sort(waiting, std::greater{}, [](const TexturePtr& texture) { return texture->png.size(); });
+    auto arrivals = std::make_shared<Arrivals>();
+    auto sources = std::make_shared<std::vector<TexturePtr>>(waiting);
+    ahead.Add(std::move(waiting), arrivals, std::move(then));
+    // The last hold on the pictures is let go on the main thread.
     Jobs::Post(
-        [decoded, premultiply] {
-            Jobs::SideBySide(decoded->size(), [&](size_t index) {
-                Decoded& entry = (*decoded)[index];
-                entry.second = Pixels::Decode(entry.first->png);
-                if (entry.second && premultiply) entry.second->Premultiply();
+        [sources, arrivals, premultiply, decodes] {
+            Jobs::SideBySide(decodes ? sources->size() : 0, [&](size_t index) {
+                std::optional<Pixels> pixels = Pixels::Decode((*sources)[index]->png);
+                if (!pixels) return;
+                if (premultiply) pixels->Premultiply();
+                const std::scoped_lock held(arrivals->lock);
+                arrivals->pictures.emplace_back((*sources)[index], std::move(*pixels));
             });
+            const std::scoped_lock held(arrivals->lock);
+            arrivals->done = true;
         },
-        [decoded, then = std::move(then)] {
-            std::vector<TexturePtr> ready;
-            for (auto& [texture, pixels] : *decoded) {
-                if (!pixels || !texture->pixels.bytes.empty() || texture->onCard) continue;
-                texture->pixels = std::move(*pixels);
-                ready.push_back(texture);
-            }
-            Registry::Get<DecodedAhead>().Add(std::move(ready), std::move(then));
-        });
+        [sources] {});
 }
 
 TexturePtr Texture::NextDecodedAhead(bool premultiplied) {

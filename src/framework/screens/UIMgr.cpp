@@ -32,10 +32,28 @@ struct UIMgrInner : Singleton<UIMgrInner> {
 
 UIMgrInner& Inner() { return UIMgrInner::Instance(); }
 
+// Pictures decoded ahead for the screens that one opens are kept on the graphics card up to this much, which
+// holds the map's town, the slowest of all to decode. They count among the pictures not on show that the
+// renderer keeps anyway.
+constexpr size_t kPreparedBytes = 12 << 20;
+// Preparing starts once the screen has been left alone this long, so that it holds up no tap.
+constexpr float kRestBeforePreparing = 1;
+
 const std::string* BundleRow(const std::string& name) {
     const auto& table = Global::Instance().UI2AB;
     const auto row = table.find(name);
     return row == table.end() ? nullptr : &row->second;
+}
+
+std::string BundleOf(const std::string& name) {
+    const std::string* row = BundleRow(name);
+    return row ? *row : engine::ToLower(name);
+}
+
+// What decoding the picture would put in memory, or 0 if that is done already.
+size_t BytesToDecode(const engine::Texture& picture) {
+    if (!picture.IsFile() || picture.onCard || !picture.pixels.bytes.empty()) return 0;
+    return static_cast<size_t>(picture.Width()) * picture.Height() * 4;
 }
 
 }  // namespace
@@ -134,6 +152,59 @@ void UIMgr::Load(const std::string& name, Factory make) {
         ResMgr::LoadABResAsync<engine::Template>(bundle ? *bundle : engine::ToLower(name), name, show,
                                                  [show] { show(nullptr); });
     }
+}
+
+engine::Task UIMgr::Prepare(std::vector<std::string> names) {
+    co_await engine::Seconds(kRestBeforePreparing);
+    // The templates are loaded one after another, so that a tap meanwhile waits for one at most.
+    struct Candidate {
+        std::string bundle;
+        std::vector<engine::TexturePtr> pictures;
+    };
+    std::vector<Candidate> candidates;
+    for (const std::string& name : names) {
+        const UIMgrInner& inner = Inner();
+        if (inner.dictResType.contains(name) || inner.uiWaitOpen.contains(name) || IsOpen(name) ||
+            inner.uiCacheDict.contains(name)) {
+            continue;
+        }
+        const engine::Future<engine::TemplatePtr> loaded;
+        const std::string bundle = BundleOf(name);
+        ResMgr::LoadABResAsync<engine::Template>(
+            bundle, name, [loaded](engine::TemplatePtr found) { loaded.Set(std::move(found)); },
+            [loaded] { loaded.Set(nullptr); });
+        if (const engine::TemplatePtr found = co_await loaded)
+            candidates.push_back({bundle, found->Pictures()});
+    }
+
+    // Decoding one picture takes the longer the larger it is, while the others of a screen are decoded side
+    // by side, so the largest are those worth having ahead.
+    std::vector<std::pair<engine::TexturePtr, size_t>> pictures;
+    for (size_t index = 0; index < candidates.size(); ++index) {
+        for (const engine::TexturePtr& picture : candidates[index].pictures) {
+            if (BytesToDecode(*picture) > 0 &&
+                std::ranges::none_of(pictures, [&](const auto& chosen) { return chosen.first == picture; }))
+                pictures.emplace_back(picture, index);
+        }
+    }
+    std::ranges::sort(pictures, std::greater{},
+                      [](const auto& entry) { return BytesToDecode(*entry.first); });
+    std::vector<engine::TexturePtr> chosen;
+    std::set<size_t> kept;
+    size_t room = kPreparedBytes;
+    for (const auto& [picture, index] : pictures) {
+        if (BytesToDecode(*picture) > room) continue;
+        room -= BytesToDecode(*picture);
+        chosen.push_back(picture);
+        kept.insert(index);
+    }
+    // A bundle kept stays open, as it does once its screen has been shown; the others close again unless
+    // something else holds them. The load took two references.
+    for (size_t index = 0; index < candidates.size(); ++index) {
+        for (int reference = 0; reference < 2 && !kept.contains(index); ++reference)
+            ResMgr::UnLoadAB(candidates[index].bundle);
+    }
+    engine::Texture::DecodeAhead(chosen, {});
 }
 
 // A screen counts as open until its OnClose is over. Were it opened again from there, the rest of its OnClose
