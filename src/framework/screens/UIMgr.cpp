@@ -27,6 +27,9 @@ struct UIMgrInner : Singleton<UIMgrInner> {
     std::set<std::string> uiWaitOpen;
     std::map<std::string, Args> uiOpenArgs;
     engine::Signal<const std::string&> loadFailed;
+    // Screens whose pictures were not worth decoding ahead, whose templates need not be loaded for that
+    // again.
+    std::set<std::string> notPrepared;
     Ref<Node> canvasCommon, canvasToast, canvasTop;
 };
 
@@ -158,14 +161,14 @@ engine::Task UIMgr::Prepare(std::vector<std::string> names) {
     co_await engine::Seconds(kRestBeforePreparing);
     // The templates are loaded one after another, so that a tap meanwhile waits for one at most.
     struct Candidate {
-        std::string bundle;
+        std::string name, bundle;
         std::vector<engine::TexturePtr> pictures;
     };
     std::vector<Candidate> candidates;
     for (const std::string& name : names) {
         const UIMgrInner& inner = Inner();
         if (inner.dictResType.contains(name) || inner.uiWaitOpen.contains(name) || IsOpen(name) ||
-            inner.uiCacheDict.contains(name)) {
+            inner.uiCacheDict.contains(name) || inner.notPrepared.contains(name)) {
             continue;
         }
         const engine::Future<engine::TemplatePtr> loaded;
@@ -174,7 +177,7 @@ engine::Task UIMgr::Prepare(std::vector<std::string> names) {
             bundle, name, [loaded](engine::TemplatePtr found) { loaded.Set(std::move(found)); },
             [loaded] { loaded.Set(nullptr); });
         if (const engine::TemplatePtr found = co_await loaded)
-            candidates.push_back({bundle, found->Pictures()});
+            candidates.push_back({name, bundle, found->Pictures()});
     }
 
     // Decoding one picture takes the longer the larger it is, while the others of a screen are decoded side
@@ -201,8 +204,10 @@ engine::Task UIMgr::Prepare(std::vector<std::string> names) {
     // A bundle kept stays open, as it does once its screen has been shown; the others close again unless
     // something else holds them. The load took two references.
     for (size_t index = 0; index < candidates.size(); ++index) {
-        for (int reference = 0; reference < 2 && !kept.contains(index); ++reference)
-            ResMgr::UnLoadAB(candidates[index].bundle);
+        if (kept.contains(index)) continue;
+        ResMgr::UnLoadAB(candidates[index].bundle);
+        ResMgr::UnLoadAB(candidates[index].bundle);
+        Inner().notPrepared.insert(candidates[index].name);
     }
     engine::Texture::DecodeAhead(chosen, {});
 }

@@ -7,6 +7,7 @@
 #include "framework/core/StageMgr.h"
 #include "framework/storage/SqlConnection.h"
 #include "framework/util/KLogger.h"
+#include "hub/home/UIHome.h"
 #include "shell/dialogs/UIIntroduction.h"
 #include "shell/login/LoginKeys.h"
 #include "shell/login/ModuleLogin.h"
@@ -76,6 +77,8 @@ void UILogin::RefreshLoading() {
     for (const char* name : {"ImgProBg", "TxtPro", "loading_icon_01"}) GetChildObject(name)->SetActive(false);
     if (!HasConsent()) UIMgr::Open<UIPrivacy>();
     ShowSaveProblem();
+    // The start button leads home.
+    UIMgr::PrepareAhead<UIHome>(*this);
 }
 
 void UILogin::ShowSaveProblem() {
