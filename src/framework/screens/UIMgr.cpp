@@ -53,6 +53,15 @@ std::string BundleOf(const std::string& name) {
     return row ? *row : engine::ToLower(name);
 }
 
+// Those of the template, and those that the screen puts in their place as it opens.
+std::vector<engine::TexturePtr> PicturesOf(const engine::Template& found, const UIBase& screen) {
+    std::vector<engine::TexturePtr> pictures = found.Pictures();
+    for (const engine::SpritePtr& sprite : screen.PicturesOnOpen()) {
+        if (sprite) pictures.push_back(sprite->texture);
+    }
+    return pictures;
+}
+
 // What decoding the picture would put in memory, or 0 if that is done already.
 size_t BytesToDecode(const engine::Texture& picture) {
     if (!picture.IsFile() || picture.onCard || !picture.pixels.bytes.empty()) return 0;
@@ -140,11 +149,8 @@ void UIMgr::Load(const std::string& name, Factory make) {
             return LoadFailed().Invoke(name);
         }
         const Made made = std::make_shared<std::unique_ptr<UIBase>>(make());
-        std::vector<engine::TexturePtr> pictures = found->Pictures();
-        for (const engine::SpritePtr& sprite : (*made)->PicturesOnOpen()) {
-            if (sprite) pictures.push_back(sprite->texture);
-        }
-        engine::Texture::DecodeAhead(pictures, [build, found, made] { build(found, made); });
+        engine::Texture::DecodeAhead(PicturesOf(*found, **made),
+                                     [build, found, made] { build(found, made); });
     };
 
     Inner().uiWaitOpen.insert(name);
@@ -157,7 +163,7 @@ void UIMgr::Load(const std::string& name, Factory make) {
     }
 }
 
-engine::Task UIMgr::Prepare(std::vector<std::string> names) {
+engine::Task UIMgr::Prepare(std::vector<std::pair<std::string, Factory>> screens) {
     co_await engine::Seconds(kRestBeforePreparing);
     // The templates are loaded one after another, so that a tap meanwhile waits for one at most.
     struct Candidate {
@@ -165,7 +171,7 @@ engine::Task UIMgr::Prepare(std::vector<std::string> names) {
         std::vector<engine::TexturePtr> pictures;
     };
     std::vector<Candidate> candidates;
-    for (const std::string& name : names) {
+    for (const auto& [name, make] : screens) {
         const UIMgrInner& inner = Inner();
         if (inner.dictResType.contains(name) || inner.uiWaitOpen.contains(name) || IsOpen(name) ||
             inner.uiCacheDict.contains(name) || inner.notPrepared.contains(name)) {
@@ -176,8 +182,9 @@ engine::Task UIMgr::Prepare(std::vector<std::string> names) {
         ResMgr::LoadABResAsync<engine::Template>(
             bundle, name, [loaded](engine::TemplatePtr found) { loaded.Set(std::move(found)); },
             [loaded] { loaded.Set(nullptr); });
-        if (const engine::TemplatePtr found = co_await loaded)
-            candidates.push_back({name, bundle, found->Pictures()});
+        const engine::TemplatePtr found = co_await loaded;
+        if (!found) continue;
+        candidates.push_back({name, bundle, PicturesOf(*found, *make())});
     }
 
     // Decoding one picture takes the longer the larger it is, while the others of a screen are decoded side

@@ -43,7 +43,8 @@ public:
     // opens, within a budget, so that the one tapped next comes at once. It stops if `from` is hidden.
     template <class... T>
     static void PrepareAhead(UIBase& from) {
-        from.StartTask(Prepare({engine::TypeName<T>()...}));
+        from.StartTask(Prepare(
+            {{engine::TypeName<T>(), []() -> std::unique_ptr<UIBase> { return std::make_unique<T>(); }}...}));
     }
 
     // Throws when the screen is not open.
@@ -92,7 +93,7 @@ private:
     static void Open(const std::string& name, Factory make, Args args);
     static void Load(const std::string& name, Factory make);
     static void ShowCached(const std::string& name, Factory make);
-    static engine::Task Prepare(std::vector<std::string> names);
+    static engine::Task Prepare(std::vector<std::pair<std::string, Factory>> screens);
     static UIBase* getUI(const std::string& name);
     static bool IsOpen(const std::string& name);
     static void Attach(const std::string& name);

@@ -161,6 +161,8 @@ void UIHome::OnBtnPhoneClick() {
 
 std::vector<engine::SpritePtr> UIHome::PicturesOnOpen() const {
     const bool night = IsNightNow();
+    // The title names home ahead of the login, when there is no weight yet to choose her figure by.
+    if (!Module<ModuleLogin>().GetUserInfo()) return {Background(night)};
     return {Background(night), Heroine(night)};
 }
 
