@@ -43,6 +43,8 @@ struct AccessToken {
 struct LoginProfile {
     std::string openid;
     std::string name;
+    // The kit had lost the player's id, and made this one now.
+    bool madeNow = false;
     ENGINE_FIELDS(openid, name)
 };
 
@@ -55,4 +57,7 @@ public:
     // May show the platform's own screens.
     virtual engine::Future<KitAnswer<AccessToken>> Login() = 0;
     virtual engine::Future<KitAnswer<LoginProfile>> FetchProfile() = 0;
+    // The game has found the player's id elsewhere, after the kit had made one anew: the kit answers with it
+    // from now on. False when the kit could not keep it.
+    virtual bool Keep(const std::string& openid) = 0;
 };

@@ -63,7 +63,7 @@ TEST(Bundle, ABrokenFileIsReportedByName) {
     const std::string whole = *ReadFile(Paths::BuiltContent() + "/common");
     WriteFile(content.Path() + "/cut", whole.substr(0, whole.size() / 2));
     std::string changed = whole;
-    changed.at(changed.find("IDAT") + 8) ^= 1;
+    changed.at(changed.find("PZPX") + 40) ^= 1;
     WriteFile(content.Path() + "/changed", changed);
     WriteFile(content.Path() + "/resources/bad.png", "\x89PNG and no more");
     WriteFile(content.Path() + "/resources/broken.xml", "<Node");

@@ -1,12 +1,12 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <csignal>
 
 #include "engine/platform/Host.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/PackedPixels.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "support/engine/Pictures.h"
 #include "support/engine/ScopedSetting.h"
 #include "support/engine/TestScene.h"
 
@@ -132,48 +133,46 @@ std::string TallPng() {
             std::copy(colour.begin(), colour.end(), pixels.At(x, y));
         }
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        pixels.bytes.data(), pixels.width, pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
-    std::string png(1 << 20, '\0');
-    SDL_RWops* stream = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
-    EXPECT_EQ(IMG_SavePNG_RW(surface, stream, 0), 0);
-    png.resize(SDL_RWtell(stream));
-    SDL_RWclose(stream);
-    SDL_FreeSurface(surface);
-    return png;
+    return ToPng(std::move(pixels));
 }
 
 TEST(Window, APictureDecodedAheadIsWaitedForUntilItIsAllOnTheCardAndThenDrawnAsItIs) {
-    TestScene scene({.screenSize = {150, 266}, .headless = false});
-    Window window({.size = Vec2{150, 266}, .offscreen = true});
-    const TexturePtr tall = Texture::FromPng("tall", TallPng());
-    // Pictures are decoded ahead once the window shows frames; before the first, a screen is built at once.
-    bool ready = false;
-    Texture::DecodeAhead({tall}, [&] { ready = true; });
-    EXPECT_TRUE(ready);
-    ready = false;
-    window.Draw();
-    Texture::DecodeAhead({tall, tall}, [&] { ready = true; });
-    EXPECT_FALSE(ready);
-    int frames = 0;
-    for (; !ready && frames < 300; ++frames) {
-        scene.Frames();
+    const std::string png = TallPng();
+    for (const bool packed : {false, true}) {
+        SCOPED_TRACE(packed ? "packed" : "PNG");
+        TestScene scene({.screenSize = {150, 266}, .headless = false});
+        Window window({.size = Vec2{150, 266}, .offscreen = true});
+        const TexturePtr tall = packed ? Texture::FromPacked("tall", PackedPixels::Pack(*Pixels::Decode(png)))
+                                       : Texture::FromPng("tall", png);
+        // Pictures are decoded ahead once the window shows frames; before the first, a screen is built at
+        // once.
+        bool ready = false;
+        Texture::DecodeAhead({tall}, [&] { ready = true; });
+        EXPECT_TRUE(ready);
+        ready = false;
         window.Draw();
-        SDL_Delay(frames < 2 ? 0 : 5);
-    }
-    ASSERT_TRUE(ready);
-    EXPECT_GE(frames, 3) << "it went in one piece, or was not waited for";
-    EXPECT_TRUE(tall->pixels.bytes.empty());
-    EXPECT_GT(tall->onCard, 0);
+        Texture::DecodeAhead({tall, tall}, [&] { ready = true; });
+        EXPECT_FALSE(ready);
+        int frames = 0;
+        for (; !ready && frames < 300; ++frames) {
+            scene.Frames();
+            window.Draw();
+            SDL_Delay(frames < 2 ? 0 : 5);
+        }
+        ASSERT_TRUE(ready);
+        EXPECT_GE(frames, 3) << "it went in one piece, or was not waited for";
+        EXPECT_TRUE(tall->pixels.bytes.empty());
+        EXPECT_GT(tall->onCard, 0);
 
-    scene.Build(R"(<RawImage name="Tall" stretch="both"/>)")->GetComponent<RawImage>()->texture = tall;
-    const Pixels shot = window.Capture();
-    const auto expectAt = [&](int y, std::array<int, 3> rgb) {
-        for (const int c : {0, 1, 2}) EXPECT_NEAR(shot.At(75, y)[c], rgb[c], 3) << y;
-    };
-    expectAt(30, {255, 0, 0});
-    // Half of the blue over the window's brown surround.
-    expectAt(236, {29, 23, 146});
+        scene.Build(R"(<RawImage name="Tall" stretch="both"/>)")->GetComponent<RawImage>()->texture = tall;
+        const Pixels shot = window.Capture();
+        const auto expectAt = [&](int y, std::array<int, 3> rgb) {
+            for (const int c : {0, 1, 2}) EXPECT_NEAR(shot.At(75, y)[c], rgb[c], 3) << y;
+        };
+        expectAt(30, {255, 0, 0});
+        // Half of the blue over the window's brown surround.
+        expectAt(236, {29, 23, 146});
+    }
 }
 
 // Whatever changes, what is drawn again where it changed, over the last picture, is what drawing it all

@@ -3,6 +3,7 @@
 #include "data/defs/EventDef.h"
 #include "data/rules/PlayerManage.h"
 #include "data/rules/ServerHelp.h"
+#include "data/rules/TaskManage.h"
 #include "data/rules/WeightManage.h"
 #include "engine/core/Clock.h"
 #include "hub/home/UICommon.h"
@@ -135,6 +136,14 @@ TEST_F(Hub, EveryHomeButtonReachesItsScreen) {
         UIMgr::Close(screen);
         game.Gone(screen);
     }
+}
+
+// The login task asks for one login; a second one must not read 2/1 beside a bar that is full.
+TEST_F(Hub, ATaskDoneMoreOftenThanItAsksCountsUpToItsNeedOnly) {
+    ServerHelp::GetTaskManage().RecordTask(ServerHelp::CurrentPlayerId(), TaskType::login);
+    game.Tap("UIHome/BtnTask");
+    const Node* row = game.Until(R"(UIDailyTask/"来汐湾镇看看海")")->Parent();
+    EXPECT_EQ(Driver::TextOf(row->Get("TxtPro")), "1/1");
 }
 
 TEST_F(Hub, TheCanteensMenuDoesNotStartALockedStep) {

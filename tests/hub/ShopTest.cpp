@@ -6,6 +6,7 @@
 #include "hub/goods/ModuleGoods.h"
 #include "hub/shop/BoxShopRecItem.h"
 #include "hub/shop/ModuleShop.h"
+#include "kits/local/UIAdvertPlaceholder.h"
 #include "playtest/driver/Driver.h"
 #include "shell/widgets/ClickEvent.h"
 #include "support/game/EnterHome.h"
@@ -137,6 +138,21 @@ TEST_F(VideoGift, IsGivenOnlyIfItCanStillBeHadWhenTheVideoCloses) {
     game.Tap("UIAdvertPlaceholder/BtnClose");
     game.Wait(1);
     EXPECT_FALSE(Driver::Find("UIBattleSuccess"));
+    EXPECT_EQ(Held(ItemId::Diamond), diamonds + 10);
+}
+
+// As a video that the advert kit cannot play: its card goes, and it is never closed.
+TEST_F(VideoGift, AVideoThatNeverClosesLeavesTheGiftToTheNextOne) {
+    UIMgr::Close<UIAdvertPlaceholder>();
+    const Ref<Button> get = game.Until("UIShop/BtnGet[1]")->GetComponent<Button>();
+    get->onClick.Invoke();
+    game.Until(R"("广告暂未准备好，请稍候再试。")");
+    ASSERT_TRUE(game.WaitFor([&] {
+        get->onClick.Invoke();
+        return Driver::Find("UIAdvertPlaceholder") != nullptr;
+    })) << "another video is loaded";
+    game.Tap("UIAdvertPlaceholder/BtnClose");
+    game.Tap("UIBattleSuccess");
     EXPECT_EQ(Held(ItemId::Diamond), diamonds + 10);
 }
 

@@ -37,6 +37,7 @@ struct FakeLoginKit : LoginKit {
     Future<KitAnswer<LoginProfile>> FetchProfile() override {
         return Answer(LoginProfile{"id-1", "小海"}, failure);
     }
+    bool Keep(const std::string&) override { return true; }
 
     std::optional<int> failure;
     int inits = 0, logins = 0;

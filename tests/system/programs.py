@@ -18,8 +18,9 @@ ENVIRONMENT = {
 }
 
 
-def run(program, *arguments, commands=None):
-    return subprocess.run([BUILD / "bin" / program, *map(str, arguments)], input=commands, env=ENVIRONMENT,
+def run(program, *arguments, commands=None, prefix=()):
+    """`prefix` goes before the program, as a command that runs it as another user does."""
+    return subprocess.run([*prefix, BUILD / "bin" / program, *map(str, arguments)], input=commands, env=ENVIRONMENT,
                           capture_output=True, encoding="utf-8", errors="replace", timeout=300)
 
 

@@ -2,6 +2,8 @@
 Damage to the save must moreover never cost the player progress: the game tells what it can from the rest, or
 stops at the title with one line."""
 
+import os
+import pwd
 import random
 import re
 import shutil
@@ -13,8 +15,9 @@ from concurrent.futures import ThreadPoolExecutor
 from contextlib import closing
 from pathlib import Path
 
-from programs import CONTENT, SCENARIOS, run
+from programs import CONTENT, SCENARIOS, flatten, run
 
+NOBODY = pwd.getpwnam("nobody")
 INT32 = 2**31 - 1
 INT64 = 2**63 - 1
 
@@ -36,6 +39,7 @@ CONTENT_CASES = [
     ("styles/common.xml", "rich"),
     ("uihome", "rich"),
     ("uihome:UIHome.xml", "rich"),
+    ("uihome:main_home_night.pixels", "rich"),
     ("common:Page.xml", "rich"),
     ("config:CfgShopType.json", "rich"),
     ("config:CfgGameConfig.json", "rich"),
@@ -136,7 +140,9 @@ EXTREMES = [-INT32 - 1, INT32, -INT64 - 1, INT64, -1, None, "abc", 1e30, b"", b"
 CACHED_RANGES = {"NewGuideStep": (0, 10), "choosePrivacy": (0, 1), "ResetName": (0, 1), "change": (0, 1),
                  "unlockAvatar": (0, 1), "excercisGuide": (0, 1), "recordTime1": (0, 253402300799999),
                  "recordTime2": (0, 253402300799999)}
-ENTER = "store choosePrivacy 1\nuntil UILogin/Button\ntap UILogin/Button\nwait 3\ntree UIRoot/Common\n"
+# The title is looked at first, as damage found at the start stops it there.
+ENTER = ("store choosePrivacy 1\nwait 2\ntree UIRoot/Common\nuntil UILogin/Button 5\ntap UILogin/Button\nwait 3\n"
+         "tree UIRoot/Common\n")
 # Read on the way to the home screen, so that damage to them must be reported there.
 READ_AT_HOME = ["NewGuideStep", "recordTime1", "recordTime2", "unlockAvatar"]
 LATER = "2026-06-20T09:00"
@@ -230,7 +236,86 @@ STOP_CASES = {
     "no TalentEntity": in_save("DROP TABLE TalentEntity"),
     "an empty save file": emptied("pelzora_db.db"),
     "a save file that is no database": garbled,
+    "an account of another login id": in_save("UPDATE AccountEntity SET account = 'another'"),
 }
+
+
+def lose_login_id(save):
+    (save / "local_open_id.txt").unlink()
+    change(save / "cache/cache.db", "DELETE FROM RecordSets WHERE recordid = "
+                                    "(SELECT id FROM recordindextabel WHERE name = 'accountopenId')")
+
+
+def save_file_alone(save):
+    """As a player who keeps only the save file, and brings it to a new data folder."""
+    for entry in save.iterdir():
+        if entry.name != "pelzora_db.db":
+            shutil.rmtree(entry) if entry.is_dir() else entry.unlink()
+
+
+def cut_by_last_byte(save):
+    data = (save / "pelzora_db.db").read_bytes()
+    (save / "pelzora_db.db").write_bytes(data[:-1])
+
+
+# The save's one account is the player's, whatever became of the login id: never a second one.
+IDENTITY_CASES = {
+    "the login id lost from its file and from the local store": lose_login_id,
+    "the save file alone in a new folder": save_file_alone,
+    "a save file cut by its last byte": cut_by_last_byte,
+}
+
+
+def read_only(name):
+    def harm(save):
+        # The local store's journal is left empty between writes, but may not be there yet.
+        (save / name).touch()
+        (save / name).chmod(0o444)
+    return harm
+
+
+def damaged_page(save):
+    data = bytearray((save / "cache/cache.db").read_bytes())
+    data[20480] ^= 0xFF
+    (save / "cache/cache.db").write_bytes(bytes(data))
+
+
+def cache_as_file(save):
+    shutil.rmtree(save / "cache")
+    (save / "cache").write_text("")
+
+
+# Found out before anything is played, with the file that is named. Read-only files are tried as a user whom
+# permissions bind.
+START_STOP_CASES = {
+    "a read-only save file": (read_only("pelzora_db.db"), "pelzora_db.db"),
+    "a read-only local store": (read_only("cache/cache.db"), "cache/cache.db"),
+    "a read-only journal of the local store": (read_only("cache/cache.db-journal"), "cache/cache.db-journal"),
+    "a login id file that cannot be written": (read_only("local_open_id.txt"), "local_open_id.txt"),
+    "a cache that is a file": (cache_as_file, "cache"),
+    "a damaged page of the local store": (damaged_page, "cache/cache.db"),
+    "a deleted save file beside a played local store": (lambda save: (save / "pelzora_db.db").unlink(),
+                                                        "pelzora_db.db"),
+}
+# The title's way on: a new game, with the old files kept aside as they were.
+START_ANEW = ("wait 2\ntree UIRoot/Common\ntap UILogin/SaveProblem/BtnNewGame\nuntil UIPrivacy/BtnChoose 10\n"
+              "tap UIPrivacy/BtnChoose\ntap UIPrivacy/BtnAgree\ntap UILogin/Button\nuntil UIStoryPlay 30\n")
+
+
+def files_of(folder):
+    return {path.relative_to(folder): path.read_bytes() for path in folder.rglob("*")
+            if path.is_file() and path.name != "lock"}
+
+
+def as_bound_user(save):
+    """The command prefix that runs the game as a user whom file permissions bind, owning the save and able
+    to read what lies beside it."""
+    if os.geteuid() != 0:
+        return []
+    save.parent.chmod(0o755)
+    for path in [save, *save.rglob("*")]:
+        os.chown(path, NOBODY.pw_uid, NOBODY.pw_gid, follow_symlinks=False)
+    return ["setpriv", f"--reuid={NOBODY.pw_uid}", f"--regid={NOBODY.pw_gid}", "--clear-groups"]
 
 
 class SaveDamageTest(unittest.TestCase):
@@ -300,6 +385,46 @@ class SaveDamageTest(unittest.TestCase):
                     self.assertEqual(dump(save / "pelzora_db.db"), dump(damaged / "pelzora_db.db"))
                 else:
                     self.assertEqual(query(save / "pelzora_db.db", "SELECT COUNT(*) FROM PlayerEntity"), [(0,)])
+
+    def test_the_save_is_who_the_player_is(self):
+        before = progress(self.played)
+        for case, harm in IDENTITY_CASES.items():
+            with self.subTest(case), tempfile.TemporaryDirectory() as folder:
+                save, result = self.enter(harm, folder)
+                database = save / "pelzora_db.db"
+                self.assertEqual(query(database, "SELECT COUNT(*) FROM AccountEntity"), [(1,)], result.stderr)
+                self.assertEqual(query(database, "SELECT COUNT(*) FROM PlayerEntity"), [(1,)], result.stderr)
+                self.assertNotIn("Unhandled", result.stderr)
+                if harm is not cut_by_last_byte:
+                    self.assertEqual(result.stderr.count("is taken again"), 1, result.stderr)
+                    # Kept again, so that the next start knows it.
+                    self.assertEqual([((save / "local_open_id.txt").read_text(),)],
+                                     query(database, "SELECT account FROM AccountEntity"))
+                if "UIHome" in result.stdout or harm is not cut_by_last_byte:
+                    self.assertIn("UIHome", result.stdout, result.stderr)
+                    self.assertEqual(progress(save), before)
+
+    def test_what_cannot_be_written_or_read_stops_before_play_and_a_new_game_keeps_the_old_files(self):
+        for case, (harm, named) in START_STOP_CASES.items():
+            with self.subTest(case), tempfile.TemporaryDirectory() as folder:
+                damaged, save = Path(folder) / "damaged", Path(folder) / "save"
+                shutil.copytree(self.played, damaged)
+                harm(damaged)
+                shutil.copytree(damaged, save)
+                (Path(folder) / "anew.play").write_text(START_ANEW)
+                result = run("playtest", "--clock", LATER, "--data", save, Path(folder) / "anew.play",
+                             prefix=as_bound_user(save))
+
+                stopped = result.stdout.split("\n", 2)[1]
+                self.assertIn("TxtSaveProblem", stopped, result.stdout)
+                self.assertEqual(result.stderr.count("cannot be read"), 1, result.stderr)
+                self.assertIn(f"{save / named}", result.stderr)
+                self.assertNotIn("Unhandled", result.stderr)
+                kept = list(save.glob("old-save-*"))
+                self.assertEqual(len(kept), 1, result.stdout)
+                self.assertEqual(files_of(kept[0]), files_of(damaged), "the old files are not kept as they were")
+                self.assertEqual(result.returncode, 0, result.stdout)
+                self.assertEqual(query(save / "pelzora_db.db", "SELECT COUNT(*) FROM PlayerEntity"), [(1,)])
 
     def test_start_items_are_given_all_or_none(self):
         with tempfile.TemporaryDirectory() as folder:
@@ -403,6 +528,43 @@ class SaveDamageTest(unittest.TestCase):
 def patched(entry, value):
     _, _, blob, at, size = entry
     return blob[:at] + value.to_bytes(size, "little", signed=True) + blob[at + size:]
+
+
+# What a player does at every start: claims the day's first task reward, or takes the shop's free gift.
+TASK_REWARD = ["include common/login.play", "include common/day_reward.play"]
+FREE_GIFT = ["include common/login.play", "tap UIHome/BtnShop", "until UIShop/ScrollRectItemList1",
+             "tap UIShop/BtnGet", "wait 1"]
+# The note that gates the reward, what the player does, and the most that one new day gives in coins.
+NOTE_CASES = [("dailydata", TASK_REWARD, 200), ("time", FREE_GIFT, 150), ("shopdata", FREE_GIFT, 150)]
+
+
+class RewardNoteTest(unittest.TestCase):
+    def coins_at_each_start(self, save, commands, starts=3):
+        coins = []
+        for _ in range(starts):
+            result = run("playtest", "--data", save, commands="\n".join(flatten(commands)) + "\n")
+            self.assertEqual(result.returncode, 0, result.stderr)
+            coins += query(save / "pelzora_db.db", "SELECT amount FROM ItemEntity WHERE itemId = 1001")[0]
+        return coins
+
+    def test_an_unreadable_note_that_gates_a_reward_gives_one_new_day_at_most(self):
+        with tempfile.TemporaryDirectory() as folder:
+            played = Path(folder) / "played"
+            for commands in (TASK_REWARD, FREE_GIFT):
+                self.coins_at_each_start(played, commands, starts=1)
+            player = query(played / "pelzora_db.db", "SELECT id FROM PlayerEntity")[0][0]
+            for note, commands, most in NOTE_CASES:
+                with self.subTest(note):
+                    kept, damaged = Path(folder) / "kept", Path(folder) / note
+                    shutil.rmtree(kept, ignore_errors=True)
+                    for copy in (kept, damaged):
+                        shutil.copytree(played, copy)
+                    cached(player + note, b"\x00\x01\x00\x00\x00\xff" * 40)(damaged)
+                    gained = [after - before for after, before in zip(self.coins_at_each_start(damaged, commands),
+                                                                      self.coins_at_each_start(kept, commands))]
+                    print(f"{note} unreadable: {gained} coins more than an undamaged save, start by start")
+                    self.assertEqual(len(set(gained)), 1, "paid again at a later start")
+                    self.assertLessEqual(gained[0], most)
 
 
 if __name__ == "__main__":

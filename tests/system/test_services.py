@@ -95,17 +95,20 @@ class Services:
 
 
 class Game:
-    def __init__(self, data, service):
+    def __init__(self, data, service, clock="2026-05-07T13:30"):
         environment = {**ENVIRONMENT, "PELZORA_TIME_URL": service.url, "PELZORA_SERVICE_URL": service.url}
         # A file and not a pipe, which would fill up and hold the game still until it was read.
         self.log = tempfile.TemporaryFile()
-        self.process = subprocess.Popen([BUILD / "bin" / "playtest", "--data", data], env=environment, text=True,
-                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.log)
+        self.process = subprocess.Popen([BUILD / "bin" / "playtest", "--data", data, "--clock", clock],
+                                        env=environment, text=True, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        stderr=self.log)
 
     def play(self, command):
+        """What it answered, after the "ok"."""
         print(command, file=self.process.stdin, flush=True)
         answer = self.process.stdout.readline()
         assert answer.startswith("ok"), f"{command}: {answer}"
+        return answer.removeprefix("ok").strip()
 
     def main_thread_seconds(self):
         pid = self.process.pid
@@ -121,16 +124,22 @@ class Game:
         """What it logged."""
         self.process.stdin.close()
         self.process.wait()
+        self.process.stdout.close()
         self.log.seek(0)
-        return self.log.read().decode(errors="replace")
+        with self.log:
+            return self.log.read().decode(errors="replace")
 
 
-def energy(data):
-    """The energy held, read from a copy of the save."""
+def held(data, item):
+    """Read from a copy of the save."""
     with tempfile.TemporaryDirectory() as scratch:
         copy = shutil.copy(Path(data) / "pelzora_db.db", scratch)
         with closing(sqlite3.connect(copy)) as database:
-            return database.execute("SELECT amount FROM ItemEntity WHERE itemId = 2001").fetchone()[0]
+            return database.execute("SELECT amount FROM ItemEntity WHERE itemId = ?", (item,)).fetchone()[0]
+
+
+def energy(data):
+    return held(data, 2001)
 
 
 class ServicesTest(unittest.TestCase):
@@ -148,7 +157,10 @@ class ServicesTest(unittest.TestCase):
 
     def ask_again(self):
         """Plays on until the clock has asked the service once more, and a little longer."""
-        asked = self.service.asked
+        self.await_answer(self.service.asked)
+
+    def await_answer(self, asked):
+        """Plays on until the service has been asked more than so often, and the answer has come."""
         for _ in range(40):
             self.game.play("wait 1")
             if self.service.asked > asked:
@@ -195,6 +207,28 @@ class ServicesTest(unittest.TestCase):
                 self.assertGreater(after_two_hours, 10)
                 self.assertEqual(energy(self.data), 100)
         self.assertTrue("cannot be the time" in self.game.quit(), "no warning of the impossible time")
+
+    def test_a_new_device_day_is_no_new_day_while_the_service_says_otherwise(self):
+        """Each day the player buys a food, which with the login reaches the first task reward, and claims what
+        there is: the reward comes once, on the first day only, and the day's counts go on."""
+        self.game.quit()
+        coins, points = [], []
+        for day in (7, 8, 9):
+            asked = self.service.asked
+            self.game = Game(self.data, self.service, clock=f"2026-05-{day:02}T13:30")
+            self.addCleanup(self.game.process.kill)
+            for command in flatten(["include common/login.play"]):
+                self.game.play(command)
+            self.await_answer(asked)
+            for command in flatten(["include common/day_reward.play"]):
+                self.game.play(command)
+            points.append(int(self.game.play("text UIDailyTask/TxtActivePoint")))
+            self.game.quit()
+            coins.append(held(self.data, 1001))
+        print(f"device days 7, 8, 9 with the service on the 7th: coins {coins}, activity points {points}")
+        self.assertEqual([after - before for before, after in zip(coins, coins[1:])], [-20, -20], "paid again")
+        self.assertEqual(points[:2], [20, 20])
+        self.assertGreater(points[2], 20, "three foods in one day reach the next task")
 
     def test_replies_reach_the_console_escaped(self):
         self.game.play("wait 5")

@@ -125,14 +125,17 @@ class WindowTest(unittest.TestCase):
         self.assertLessEqual(game_seconds, 2 * bare_seconds)
 
     def test_a_window_too_large_for_the_desktop_shrinks_to_fit_in_its_shape(self):
-        game = self.start(self.data / "log", size=f"{WIDTH}x{4 * WIDTH}")
-        self.wait_for(lambda: self.xdotool("search", "--name", "Pelzora").returncode == 0)
-        shown = self.xdotool("search", "--name", "Pelzora", "getwindowgeometry", "--shell").stdout
-        size = dict(line.split("=") for line in shown.split() if line.startswith(("WIDTH", "HEIGHT")))
-        self.assertLessEqual(int(size["HEIGHT"]), HEIGHT)
-        self.assertAlmostEqual(int(size["HEIGHT"]) / int(size["WIDTH"]), 4, delta=0.05)
-        game.send_signal(signal.SIGTERM)
-        self.assertEqual(game.wait(PATIENCE_SECONDS), 0)
+        # Taller than the desktop, and larger than any display.
+        for width, height in [(WIDTH, 4 * WIDTH), (5000, 9000)]:
+            with self.subTest(f"{width}x{height}"):
+                game = self.start(self.data / "log", size=f"{width}x{height}")
+                self.wait_for(lambda: self.xdotool("search", "--name", "Pelzora").returncode == 0)
+                shown = self.xdotool("search", "--name", "Pelzora", "getwindowgeometry", "--shell").stdout
+                size = dict(line.split("=") for line in shown.split() if line.startswith(("WIDTH", "HEIGHT")))
+                self.assertLessEqual(int(size["HEIGHT"]), HEIGHT)
+                self.assertAlmostEqual(int(size["HEIGHT"]) / int(size["WIDTH"]), height / width, delta=0.05)
+                game.send_signal(signal.SIGTERM)
+                self.assertEqual(game.wait(PATIENCE_SECONDS), 0)
 
     def test_without_a_display_it_says_so_in_one_line(self):
         self.environment["DISPLAY"] = ""

@@ -11,6 +11,8 @@ import zipfile
 from pathlib import Path
 
 BUILD = Path(__file__).resolve().parents[2] / "tools" / "content" / "build.py"
+# The game's own picture packer, which the tests are given.
+PACKER = os.environ["PACK_PICTURE"]
 
 
 def drawing(width, height, attributes="", body=""):
@@ -19,6 +21,11 @@ def drawing(width, height, attributes="", body=""):
 
 def png_size(data):
     return struct.unpack(">II", data[16:24])
+
+
+def packed_size(data):
+    magic, _, width, height = struct.unpack("<4s3I", data[:16])
+    return (width, height) if magic == b"PZPX" else None
 
 
 class ContentBuildTest(unittest.TestCase):
@@ -32,15 +39,15 @@ class ContentBuildTest(unittest.TestCase):
             path = self.source / name
             path.parent.mkdir(parents=True, exist_ok=True)
             path.unlink() if text is None else path.write_text(text)
-        return subprocess.run([sys.executable, BUILD, self.source, self.out], capture_output=True, text=True,
+        return subprocess.run([sys.executable, BUILD, self.source, self.out, PACKER], capture_output=True, text=True,
                               env={**os.environ, "XDG_CACHE_HOME": str(self.folder / "cache")})
 
     def test_bundles_hold_scaled_sprites_and_their_index(self):
         self.build({"bundles/a/deep/small.svg": drawing(20, 10, 'data-border="1 2 3 4"'),
                     "bundles/a/large.svg": drawing(600, 10), "files/Story/loose.svg": drawing(20, 10)})
         with zipfile.ZipFile(self.out / "a") as bundle:
-            self.assertEqual(png_size(bundle.read("small.png")), (30, 15))
-            self.assertEqual(png_size(bundle.read("large.png")), (600, 10))
+            self.assertEqual(packed_size(bundle.read("small.pixels")), (30, 15))
+            self.assertEqual(packed_size(bundle.read("large.pixels")), (600, 10))
             self.assertEqual(json.loads(bundle.read("sprites.index"))["small"], {"scale": 1.5, "border": [1, 2, 3, 4]})
         self.assertEqual(png_size((self.out / "Story/loose.png").read_bytes()), (20, 10))
 

@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
-"""Builds the game's content folder from its sources: build.py SOURCE_DIR OUT_DIR. See docs/content.md."""
+"""Builds the game's content folder from its sources: build.py SOURCE_DIR OUT_DIR [PACKER]. See docs/content.md.
+
+PACKER is the program that packs the bundles' pictures into the form the game decodes fastest; without it they
+stay PNG."""
 
 import hashlib
 import json
 import os
+import subprocess
 import sys
 
 sys.dont_write_bytecode = True
@@ -31,10 +35,21 @@ def read_record(out_dir):
         return {"sources": "", "outputs": []}
 
 
-def main(source_dir, out_dir):
+def packed_form(packer):
+    """Which form the packer makes, or None without one."""
+    if packer is None:
+        return None
+    try:
+        return subprocess.run([packer, "--form"], capture_output=True, text=True, check=True).stdout.strip()
+    except (OSError, subprocess.CalledProcessError) as error:
+        sys.exit(f"content: {packer}: {error}")
+
+
+def main(source_dir, out_dir, packer=None):
     if not os.path.isdir(source_dir):
         sys.exit(f"content: {source_dir} is not a folder")
-    stamp = fingerprint(source_dir, os.path.dirname(os.path.abspath(__file__)))
+    form = packed_form(packer)
+    stamp = fingerprint(source_dir, os.path.dirname(os.path.abspath(__file__))) + f" {form}"
     record = read_record(out_dir)
     if record["sources"] == stamp and all(os.path.exists(os.path.join(out_dir, name)) for name in record["outputs"]):
         return
@@ -43,7 +58,7 @@ def main(source_dir, out_dir):
     import pack
 
     try:
-        outputs = pack.build(source_dir, out_dir, record["outputs"])
+        outputs = pack.build(source_dir, out_dir, record["outputs"], packer and (packer, form))
     except pack.ContentError as error:
         sys.exit(f"content: {error}")
     with open(os.path.join(out_dir, RECORD), "w", encoding="utf-8") as file:
@@ -51,6 +66,6 @@ def main(source_dir, out_dir):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
+    if len(sys.argv) not in (3, 4):
         sys.exit(__doc__)
     main(*map(os.path.abspath, sys.argv[1:]))

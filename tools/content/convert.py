@@ -74,6 +74,13 @@ def to_png(source, scale):
     return cached(source, f"png {float(scale)}", draw)
 
 
+def to_pixels(source, scale, packer):
+    """A picture packed by the game's own packer, which says which `form` it makes."""
+    program, form = packer
+    png = to_png(source, scale)
+    return cached(source, f"pixels {form} {float(scale)}", lambda: run(source, program, stdin=png).stdout)
+
+
 def midi_seconds(midi):
     """The time of a MIDI file's last note event, which is where a loop starts over."""
     position = 14

@@ -2,6 +2,7 @@
 
 import io
 import json
+import os
 import subprocess
 import zipfile
 from collections import defaultdict
@@ -34,14 +35,17 @@ class Asset(NamedTuple):
     origin: str
 
 
-def make_asset(source, root):
+def make_asset(source, root, packer):
     folder, *rest = source.path.relative_to(root).parts
     bundle = rest[0] if folder == "bundles" else None
     name = Path(rest[-1]) if bundle else Path(LOOSE_FOLDERS[folder], *rest)
     data, sprite = source.data, None
     if name.suffix == ".svg":
         sprite = convert.sprite_info(source)
-        name, data = name.with_suffix(".png"), convert.to_png(source, sprite["scale"] if bundle else 1)
+        if bundle and packer:
+            name, data = name.with_suffix(".pixels"), convert.to_pixels(source, sprite["scale"], packer)
+        else:
+            name, data = name.with_suffix(".png"), convert.to_png(source, sprite["scale"] if bundle else 1)
     elif name.suffix == ".abc":
         name, data = name.with_suffix(".mp3"), convert.to_mp3(source)
     elif name.suffix == ".xml":
@@ -63,7 +67,7 @@ def read_sources(root):
 
 def pack_bundle(assets):
     """A zip whose bytes depend on its entries alone, so that an unchanged bundle is not written again."""
-    index = {asset.name.removesuffix(".png"): asset.sprite for asset in assets if asset.sprite}
+    index = {os.path.splitext(asset.name)[0]: asset.sprite for asset in assets if asset.sprite}
     entries = {asset.name: asset.data for asset in assets}
     entries["sprites.index"] = json.dumps(index, sort_keys=True).encode()
     buffer = io.BytesIO()
@@ -96,12 +100,13 @@ def link_font(link, family, style):
     link.symlink_to(files[0])
 
 
-def build(source_dir, out_dir, old_outputs):
-    """Brings the output folder up to date and returns the paths of what it holds."""
+def build(source_dir, out_dir, old_outputs, packer=None):
+    """Brings the output folder up to date and returns the paths of what it holds. `packer` is the program that
+    packs the bundles' pictures and the form it makes, or None to leave them PNG."""
     root, out = Path(source_dir), Path(out_dir)
     found = read_sources(root)
     with ThreadPoolExecutor(max_workers=8) as pool:
-        outputs = lay_out(pool.map(make_asset, found, repeat(root)))
+        outputs = lay_out(pool.map(make_asset, found, repeat(root), repeat(packer)))
     names = [*outputs, *(f"fonts/{name}" for name in FONTS)]
     for stale in set(old_outputs) - set(names):
         (out / stale).unlink(missing_ok=True)

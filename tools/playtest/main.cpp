@@ -8,6 +8,8 @@ using namespace engine;
 
 namespace {
 
+constexpr int kLongestSide = 8192;
+
 bool Play(const RunOptions& options, const std::string& file) {
     std::ifstream commands(file);
     if (!file.empty() && (!commands || std::filesystem::is_directory(file))) Fail("{} cannot be read", file);
@@ -42,7 +44,8 @@ int main(int argc, char** argv) {
 
     if (quiet) Log::SetThreshold(Log::Level::Warning);
     try {
-        options.screenSize = ParseSize(size);
+        // A display of its own, which is drawn whole.
+        options.screenSize = ParseSize(size, kLongestSide);
         options.virtualClockMs = Driver::ParseClock(clock);
         options.seed = seed;
         const bool passed = Play(options, file);

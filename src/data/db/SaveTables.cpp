@@ -15,7 +15,7 @@ void AccountDb::AddData(const AccountEntity& row) {
 }
 
 void AccountDb::UpdateItem(const AccountEntity& row) {
-    Write("UPDATE AccountEntity SET playerId = :playerId WHERE account = :account", row);
+    Update("UPDATE AccountEntity SET playerId = :playerId WHERE account = :account", row);
 }
 
 AccountDb::Rows AccountDb::GetDataByString(const std::string& account) {
@@ -29,6 +29,14 @@ bool AccountDb::IsEmpty() {
     getConnection().ForEachRow("SELECT 1 FROM AccountEntity LIMIT 1",
                                [&](SQLite::Statement&) { empty = false; });
     return empty;
+}
+
+std::vector<std::string> AccountDb::Accounts() {
+    std::vector<std::string> accounts;
+    getConnection().ForEachRow("SELECT account FROM AccountEntity", [&](SQLite::Statement& row) {
+        accounts.push_back(row.getColumn(0).getString());
+    });
+    return accounts;
 }
 
 PlayerDb::PlayerDb()
@@ -49,7 +57,7 @@ void PlayerDb::AddData(const PlayerEntity& row) {
 }
 
 void PlayerDb::UpdateItem(const PlayerEntity& row) {
-    Write(
+    Update(
         "UPDATE PlayerEntity SET name = :name, icon = :icon, birthday = :birthday, weigthExp = :weigthExp, "
         "maxWeigthExp = :maxWeigthExp, stressValue = :stressValue, weightImgID = :weightImgID, "
         "RemainStep = :RemainStep, mainline = :mainline WHERE id = :id",
@@ -88,7 +96,7 @@ void ItemsDb::AddData(const std::vector<ItemEntity>& rows) {
 }
 
 void ItemsDb::UpdateItem(const ItemEntity& row) {
-    Write(
+    Update(
         "UPDATE ItemEntity SET amount = :amount, remainTime = :remainTime, updateTime = :now "
         "WHERE playerId = :playerId AND itemId = :itemId",
         row);
@@ -117,8 +125,8 @@ void TalentDb::AddData(const TalentEntity& row) {
 }
 
 void TalentDb::UpdateItem(const TalentEntity& row) {
-    Write("UPDATE TalentEntity SET exp = :exp, lv = :lv WHERE playerId = :playerId AND talentId = :talentId",
-          row);
+    Update("UPDATE TalentEntity SET exp = :exp, lv = :lv WHERE playerId = :playerId AND talentId = :talentId",
+           row);
 }
 
 TalentDb::Rows TalentDb::GetDatasByPlayerId(const std::string& playerId) {
@@ -139,7 +147,7 @@ void MainlineDb::AddData(const MainlineEntity& row) {
 }
 
 void MainlineDb::UpdateItem(const MainlineEntity& row) {
-    Write(
+    Update(
         "UPDATE MainlineEntity SET finished = :finished, battleNum = :battleNum "
         "WHERE playerId = :playerId AND mainlineId = :mainlineId",
         row);
@@ -163,7 +171,7 @@ void UnlockDb::AddData(const UnlockEntity& row) {
 }
 
 void UnlockDb::UpdateItem(const UnlockEntity& row) {
-    Write("UPDATE UnlockEntity SET data = :data WHERE id = :id", row);
+    Update("UPDATE UnlockEntity SET data = :data WHERE id = :id", row);
 }
 
 UnlockDb::Row UnlockDb::GetDataById(const std::string& funcName, const std::string& playerId) {
@@ -184,7 +192,7 @@ void CreationDb::AddData(const CreationEntity& row) {
 }
 
 void CreationDb::UpdateItem(const CreationEntity& row) {
-    Write("UPDATE CreationEntity SET currentPass = :currentPass WHERE playerId = :playerId", row);
+    Update("UPDATE CreationEntity SET currentPass = :currentPass WHERE playerId = :playerId", row);
 }
 
 CreationDb::Row CreationDb::GetItemByPlayerId(const std::string& playerId) {
@@ -199,7 +207,7 @@ void StoryOptionDb::AddData(const StoryOptionEntity& row) {
 }
 
 void StoryOptionDb::UpdateItem(const StoryOptionEntity& row) {
-    Write("UPDATE StoryOptionEntity SET record = :record WHERE playerId = :playerId", row);
+    Update("UPDATE StoryOptionEntity SET record = :record WHERE playerId = :playerId", row);
 }
 
 StoryOptionDb::Row StoryOptionDb::GetEntityByPlayerId(const std::string& playerId) {

@@ -16,6 +16,7 @@ public:
     Rows GetDataByString(const std::string& account) override;
     void DeleteDataByString(const std::string& account);
     bool IsEmpty();
+    std::vector<std::string> Accounts();
 };
 
 // Players, by id. An update leaves the clothes and the time of creation alone.
@@ -31,7 +32,6 @@ public:
 
     // Players whom no account leads to, so that no login would ever find them.
     int CountUnreached();
-    const std::string& File() { return getConnection().Path(); }
 };
 
 // Items, by player and item id. Every write stamps the row.

@@ -1,9 +1,12 @@
 #include "data/db/SaveTransaction.h"
 
+#include <sqlite3.h>
+
 #include <exception>
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Run.h"
 #include "framework/core/Singleton.h"
 #include "framework/storage/LocalStorage.h"
@@ -14,20 +17,34 @@ namespace {
 struct SaveFile : Kestrel::Singleton<SaveFile> {
     std::unique_ptr<Kestrel::SqlConnection> connection;
     int depth = 0;
+    // An error has left an inner operation of the one that is open.
+    bool poisoned = false;
+    std::function<void()> reload;
 };
+
+void Logged(const auto& step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        engine::Log::Error("{}", error.what());
+    }
+}
+
+void ReadFilesAgain() {
+    if (const auto& reload = SaveFile::Instance().reload) Logged(reload);
+}
 
 // Both files, whatever fails on the way: this runs only when something has failed already.
 void TakeBack() {
-    try {
-        SaveFileConnection().Execute("ROLLBACK");
-    } catch (const std::exception& error) {
-        engine::Log::Error("{}", error.what());
-    }
-    try {
-        Kestrel::LocalStorage::Rollback();
-    } catch (const std::exception& error) {
-        engine::Log::Error("{}", error.what());
-    }
+    SaveFile::Instance().poisoned = false;
+    Logged([] { SaveFileConnection().Rollback(); });
+    Logged([] { Kestrel::LocalStorage::Rollback(); });
+    ReadFilesAgain();
+}
+
+[[noreturn]] void FailAfterInnerError() {
+    throw Kestrel::SqlFileError(SaveFileConnection().Path(),
+                                "a write of this operation failed, so none of it is saved", SQLITE_ABORT);
 }
 
 }  // namespace
@@ -45,34 +62,60 @@ Kestrel::SqlConnection& SaveFileConnection() {
 
 void CloseSaveFile() { SaveFile::Instance().connection.reset(); }
 
-SaveTransaction::SaveTransaction() : errorsOnTheWay(std::uncaught_exceptions()) {
-    if (SaveFile::Instance().depth++ > 0) return;
-    try {
-        SaveFileConnection().Execute("BEGIN");
-    } catch (...) {
-        --SaveFile::Instance().depth;
-        throw;
-    }
-    try {
-        Kestrel::LocalStorage::Begin();
-    } catch (...) {
-        --SaveFile::Instance().depth;
-        SaveFileConnection().Execute("ROLLBACK");
-        throw;
+void SaveTransaction::OnTakeBack(std::function<void()> reload) {
+    // Removing it must not make the save file's state anew while the run is being taken down.
+    if (SaveFile* file = reload ? &SaveFile::Instance() : engine::Registry::Find<SaveFile>()) {
+        file->reload = std::move(reload);
     }
 }
 
+SaveTransaction::SaveTransaction() : errorsOnTheWay(std::uncaught_exceptions()) {
+    SaveFile& file = SaveFile::Instance();
+    if (file.depth > 0) {
+        if (file.poisoned) FailAfterInnerError();
+        ++file.depth;
+        return;
+    }
+    SaveFileConnection().Execute("BEGIN");
+    try {
+        Kestrel::LocalStorage::Begin();
+    } catch (...) {
+        Logged([] { SaveFileConnection().Rollback(); });
+        throw;
+    }
+    file.depth = 1;
+}
+
 SaveTransaction::~SaveTransaction() noexcept(false) {
-    if (--SaveFile::Instance().depth > 0) return;
-    if (std::uncaught_exceptions() > errorsOnTheWay) {
+    if (open) End(std::uncaught_exceptions() > errorsOnTheWay);
+}
+
+void SaveTransaction::Commit() { End(false); }
+
+void SaveTransaction::End(bool failed) {
+    open = false;
+    SaveFile& file = SaveFile::Instance();
+    file.poisoned = file.poisoned || failed;
+    if (--file.depth > 0) return;
+    if (file.poisoned) {
         TakeBack();
+        if (!failed) FailAfterInnerError();
         return;
     }
     try {
+        Kestrel::LocalStorage::WriteOut();
         SaveFileConnection().Execute("COMMIT");
     } catch (...) {
         TakeBack();
         throw;
     }
-    Kestrel::LocalStorage::Commit();
+    try {
+        Kestrel::LocalStorage::Commit();
+    } catch (const std::exception& error) {
+        engine::Log::Error("The local store could not note what was saved, and takes its part back: {}",
+                           error.what());
+        Logged([] { Kestrel::LocalStorage::Rollback(); });
+        ReadFilesAgain();
+        throw;
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace Kestrel {
 class SqlConnection;
 }
@@ -12,17 +14,36 @@ Kestrel::SqlConnection& SaveFileConnection();
 void CloseSaveFile();
 
 // Holds an operation's writes to the save file and to the local store until the operation ends, so that a
-// kill keeps all of them or none. The save file is committed first: a kill between the two commits leaves
-// what was paid for given, and loses at most what the local store notes of it, such as a stock sold or a task
-// counted. An error on the way takes all of it back. Operations nest, and only the outermost one commits.
+// kill keeps all of them or none. An error on the way takes all of it back, and then the managers read what
+// they hold of the files again, so that memory never runs ahead of what is saved.
+//
+// Operations nest, and only the outermost one commits. An error that leaves an inner one poisons the outer
+// one: it takes everything back at its end, even when the error was caught on the way, and each write that it
+// attempts after the error fails at once.
+//
+// Before anything commits, both files are given all their pages, so that a full disk or a failed write takes
+// the whole operation back. The save file then commits first and the local store second. Only the local
+// store's last step, which marks its first page and ends its journal, can still fail after the save file's
+// commit; its part is then taken back, as a kill between the two commits would, and the error is raised all
+// the same.
 class SaveTransaction {
 public:
     SaveTransaction();
     SaveTransaction(const SaveTransaction&) = delete;
     SaveTransaction& operator=(const SaveTransaction&) = delete;
-    // Throws when a commit fails, unless an error is already on its way.
+    // Commits unless `Commit` has; throws when the commit fails, unless an error is already on its way.
     ~SaveTransaction() noexcept(false);
 
+    // Ends the operation here rather than at the end of the scope, for what must follow only a commit.
+    void Commit();
+
+    // Called after every take-back, to read again what memory holds of the files. One at a time; an empty
+    // function removes it.
+    static void OnTakeBack(std::function<void()> reload);
+
 private:
+    void End(bool failed);
+
     int errorsOnTheWay;
+    bool open = true;
 };

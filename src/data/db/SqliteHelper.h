@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include <sqlite3.h>
+
 #include "data/db/DataBase.h"
 #include "data/db/SaveTransaction.h"
 #include "data/db/SavedNumbers.h"
@@ -36,15 +38,29 @@ protected:
     }
 
     // In the statement, ":name" stands for the row's field of that name, and ":now" for the device's time.
-    void Write(const std::string& sql, const T& row) {
-        getConnection().With(sql, [&](SQLite::Statement& statement) {
+    // Gives the number of rows changed.
+    int Write(const std::string& sql, const T& row) {
+        // A write of its own, or a part of the operation that holds one, which fails with it.
+        const SaveTransaction write;
+        return getConnection().With(sql, [&](SQLite::Statement& statement) {
             const auto bindIfUsed = [&](const std::string& name, const auto& value) {
                 if (const int index = statement.getIndex((":" + name).c_str())) Bind(statement, index, value);
             };
             engine::ForEachField(row, bindIfUsed);
             bindIfUsed("now", UtcTime::Now());
-            statement.exec();
+            return statement.exec();
         });
+    }
+
+    // A write to a row that memory holds: without it the file has lost the row, or taken it back, and the
+    // operation must not go on as though it were saved.
+    void Update(const std::string& sql, const T& row) {
+        const SaveTransaction write;
+        if (Write(sql, row) == 0) {
+            throw Kestrel::SqlFileError(getConnection().Path(),
+                                        fmt::format("{} has no row to change for: {}", table, sql),
+                                        SQLITE_NOTFOUND);
+        }
     }
 
     // The rows that meet the condition, oldest first.
@@ -81,6 +97,7 @@ protected:
 
     void DeleteByKey(const char* condition, const std::string& key) {
         engine::Log::Info("{}Deleting Location: {}", MeridaneTag, key);
+        const SaveTransaction write;
         getConnection().Execute(fmt::format("DELETE FROM {} WHERE {}", table, condition), key);
     }
 

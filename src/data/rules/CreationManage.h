@@ -15,6 +15,8 @@ public:
     bool CanIncPass(const std::string& playerId);
     // Moves on to the next level, and gives the work of the one just completed.
     void IncPass(const std::string& playerId);
+    // Forgets the level, to read it again from the save, after a write was taken back.
+    void ReadSaved() { entity.reset(); }
 
 private:
     std::optional<CreationEntity> entity;

@@ -2,15 +2,45 @@
 
 #include "data/config/Tables.h"
 #include "data/db/DataManage.h"
+#include "data/db/SaveTransaction.h"
 #include "data/rules/ConditoinManage.h"
 #include "data/rules/PlayerManage.h"
+#include "engine/core/Log.h"
+#include "engine/core/Run.h"
 
 MainLineManage::MainLineManage() : mainlineDb(DataManage::Instance().GetMainlineData()) {}
 
 void MainLineManage::Init(const std::string& playerId) {
+    ReadSaved(playerId);
+    ServerHelp::GetConditoinManage().Register([this](const std::string& id) { Unlock(id); });
+}
+
+void MainLineManage::ReadSaved(const std::string& playerId) {
     dicEntity.clear();
     for (const MainlineEntity& row : mainlineDb.RowsOf(playerId)) dicEntity.emplace(row.mainlineId, row);
-    ServerHelp::GetConditoinManage().Register([this](const std::string& id) { Unlock(id); });
+}
+
+void MainLineManage::RestoreFinished(const std::string& playerId, int highestFinished) {
+    int restored = 0;
+    for (const auto& step : Kestrel::Config::GetDataInfo<StaticConfig::CfgMainlineType>()) {
+        if (step.ID > highestFinished || IsFinished(step.ID)) continue;
+        MainlineEntity row{.mainlineId = step.ID, .playerId = playerId, .unlocked = 1, .finished = 1};
+        if (const auto saved = dicEntity.find(step.ID); saved != dicEntity.end()) {
+            row = saved->second;
+            row.finished = 1;
+            mainlineDb.UpdateItem(row);
+        } else {
+            mainlineDb.AddData(row);
+        }
+        dicEntity[step.ID] = row;
+        ++restored;
+    }
+    if (restored > 0) {
+        engine::Log::Error(
+            "{}/{}: MainlineEntity had lost {} finished step(s) of the player {}; they are told again from "
+            "PlayerEntity.mainline = {}",
+            engine::Paths::Data(), kSaveFileName, restored, playerId, highestFinished);
+    }
 }
 
 void MainLineManage::Unlock(const std::string& playerId) {

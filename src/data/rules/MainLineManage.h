@@ -14,6 +14,11 @@ public:
 
     // Loads the steps, and listens for the changes that may unlock more.
     void Init(const std::string& playerId);
+    // Reads the steps again as the save holds them, after a write was taken back.
+    void ReadSaved(const std::string& playerId);
+    // Makes again the rows of the steps up to the highest that the player row says is finished, when they are
+    // lost or say otherwise.
+    void RestoreFinished(const std::string& playerId, int highestFinished);
     // Unlocks every step whose condition holds.
     void Unlock(const std::string& playerId);
     void AddUnlockMainline(const StaticConfig::CfgMainlineTypeItem& row, const std::string& playerId);

@@ -1,8 +1,11 @@
 #include "data/rules/PlayerManage.h"
 
+#include <filesystem>
+
 #include "data/config/GameConfig.h"
 #include "data/config/Tables.h"
 #include "data/db/DataManage.h"
+#include "data/db/SaveProblem.h"
 #include "data/db/SaveTransaction.h"
 #include "data/defs/EventDef.h"
 #include "data/rules/ConditoinManage.h"
@@ -51,7 +54,7 @@ void PlayerManage::Login(const std::string& accout, const std::string& name, int
     }
     // A first login writes some twenty rows. Together they are one write, which a kill keeps all of or none
     // of, and which is quick enough not to hold up the frame that logs in.
-    const SaveTransaction transaction;
+    SaveTransaction transaction;
     LoadAccount(accout, serverId);
     const std::string playerId = accountEntity.playerId;
     const std::vector<PlayerEntity> saved = playerDb.GetDataByString(playerId).value();
@@ -69,6 +72,7 @@ void PlayerManage::Login(const std::string& accout, const std::string& name, int
     ServerHelp::GetWeightManage().InitTalent(playerId);
     ServerHelp::GetUnlockManage().Init(playerId);
     ServerHelp::GetMainLineManage().Init(playerId);
+    if (!saved.empty()) ServerHelp::GetMainLineManage().RestoreFinished(playerId, saved.front().mainline);
 
     if (saved.empty()) {
         // An old account without a player is a first login that was cut short, perhaps before its unlocks.
@@ -91,15 +95,69 @@ void PlayerManage::Login(const std::string& accout, const std::string& name, int
 
     ServerHelp::GetConditoinManage().Register([this](const std::string& id) { PlaceUnlock(id); });
     ServerHelp::GetMainLineManage().Unlock(playerId);
+    RestorePlaces(playerId);
     ServerHelp::GetWeightManage().DoWeightExpChange(playerId);
+    // A login whose writes are not saved has not logged in.
+    transaction.Commit();
     IsLogin = true;
+}
+
+void PlayerManage::CheckAtStart() {
+    DataManage::CheckFiles();
+    const std::string saveFile = engine::Paths::Data() + "/" + kSaveFileName;
+    SaveProblem::Guard([&] {
+        // Checked before the save file is first opened, which would make it anew and empty.
+        if (!std::filesystem::exists(saveFile) && Kestrel::LocalStorage::AnyKeyEndingWith(kPlayedKey)) {
+            throw SaveProblem(
+                SaveProblem::Kind::Missing, saveFile,
+                fmt::format("{} is gone, yet the local store holds a player's records; nothing was made",
+                            saveFile));
+        }
+    });
+}
+
+std::optional<std::string> PlayerManage::AccountForLostId() {
+    const std::vector<std::string> accounts =
+        SaveProblem::Guard([] { return DataManage::Instance().Accounts(); });
+    if (accounts.empty()) return std::nullopt;
+    if (accounts.size() > 1) {
+        DataManage::Instance().Damaged(
+            fmt::format("AccountEntity holds {} accounts, and the login id that tells whose save this is was "
+                        "lost; nothing was "
+                        "changed",
+                        accounts.size()));
+    }
+    engine::Log::Error("The login id was lost; the one account of {}/{} is taken again: {}",
+                       engine::Paths::Data(), kSaveFileName, accounts.front());
+    return accounts.front();
+}
+
+void PlayerManage::RestorePlaces(const std::string& playerId) {
+    const size_t before = GetPlaceUnlockIds().size();
+    PlaceUnlock(playerId);
+    const size_t restored = GetPlaceUnlockIds().size() - before;
+    // A first login unlocks the first places by right; at a later one, a place whose condition held all along
+    // was unlocked before and its entry has been lost.
+    if (restored > 0 && !IsFirstLogin) {
+        engine::Log::Error(
+            "{}/{}: UnlockEntity had lost {} place(s) of the player {}; they are told again from "
+            "their conditions",
+            engine::Paths::Data(), kSaveFileName, restored, playerId);
+    }
 }
 
 void PlayerManage::LoadAccount(const std::string& accout, int serverId) {
     DataBase<AccountEntity>& accounts = DataManage::Instance().GetAccountData();
     const std::vector<AccountEntity> saved = accounts.GetDataByString(accout).value();
     if (saved.empty()) {
-        if (DataManage::Instance().HasNoAccount() && Kestrel::LocalStorage::AnyKeyEndingWith(kPlayedKey)) {
+        if (!DataManage::Instance().HasNoAccount()) {
+            // Another account would be a second player beside the one of this save, who would be out of
+            // reach.
+            DataManage::Instance().Damaged(fmt::format(
+                "AccountEntity has no account for the login id {}, but another; nothing was changed",
+                accout));
+        }
+        if (Kestrel::LocalStorage::AnyKeyEndingWith(kPlayedKey)) {
             DataManage::Instance().Damaged(
                 "AccountEntity is empty, yet the local store holds a player's records; nothing was changed");
         }
@@ -144,6 +202,22 @@ PlayerEntity PlayerManage::InitPlayerData(const std::string& playerId, const std
             .createTime = UtcTime::Now(),
             .clothesID = GetClothId(GameDef::InitWeightExp),
             .weightImgID = kFirstAvatar};
+}
+
+void PlayerManage::ReadSaved() {
+    if (accountEntity.account.empty()) return;
+    const std::vector<AccountEntity> accounts =
+        DataManage::Instance().GetAccountData().GetDataByString(accountEntity.account).value();
+    if (accounts.empty()) {
+        // The account was being made: the next login starts it again.
+        accountEntity = {};
+        playerEntity.reset();
+        IsFirstLogin = true;
+        return;
+    }
+    accountEntity = accounts.front();
+    const std::vector<PlayerEntity> players = playerDb.GetDataByString(accountEntity.playerId).value();
+    playerEntity = players.empty() ? std::nullopt : std::optional(players.front());
 }
 
 UserInfo& PlayerManage::GetUserInfo() {

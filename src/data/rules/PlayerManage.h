@@ -15,10 +15,17 @@ public:
 
     // May be run again, and finishes a first login that was cut short.
     void Login(const std::string& accout, const std::string& name, int serverId);
+    // Throws the save problem that must stop the game at the title, before anything is played.
+    static void CheckAtStart();
+    // For a login whose id was lost and made anew: the save's one account, which is the player's own; none
+    // for a save without accounts. Several, which no login could tell apart, are a save problem.
+    static std::optional<std::string> AccountForLostId();
 
     // The one snapshot, brought up to date.
     UserInfo& GetUserInfo();
     void UpdateUserInfo();
+    // Reads the account and the player again as the save holds them, after a write was taken back.
+    void ReadSaved();
 
     void ChangeName(const std::string& name);
     void ChangeBirthDay(const std::string& birthday);
@@ -45,6 +52,8 @@ public:
 
 private:
     void LoadAccount(const std::string& accout, int serverId);
+    // Unlocks the places whose conditions hold, saying so when that makes good a lost entry.
+    void RestorePlaces(const std::string& playerId);
     // Stops, naming the file, when the player without a row has played before: its row is lost, not unmade.
     void ExpectNeverPlayed(const std::string& playerId);
     // All of them or, when the content does not name them all, none.

@@ -2,6 +2,7 @@
 
 #include "data/config/GameConfig.h"
 #include "data/config/Tables.h"
+#include "data/db/SaveProblem.h"
 #include "data/db/SaveTransaction.h"
 #include "data/defs/EventDef.h"
 #include "data/phone/PhoneManage.h"
@@ -34,6 +35,29 @@ constexpr const char* kRenamedKey = "change";
 
 // None of them may call back into ServerHelp while it is being constructed.
 struct Managers : Singleton<Managers> {
+    Managers() {
+        SaveTransaction::OnTakeBack([this] { ReadSaved(); });
+    }
+    ~Managers() { SaveTransaction::OnTakeBack(nullptr); }
+    Managers(const Managers&) = delete;
+    Managers& operator=(const Managers&) = delete;
+
+    // After a take-back, whatever an operation changed in memory is read again from the files, so that
+    // the screens, the next write and a restart all start from what is saved.
+    void ReadSaved() {
+        playerManage.ReadSaved();
+        const std::string& playerId = playerManage.accountEntity.playerId;
+        itemsManager.GetItemsByPlayerId(playerId);
+        weightManage.ReadSaved(playerId);
+        mainLineManage.ReadSaved(playerId);
+        unlockManage.ReadSaved(playerId);
+        creationManage.ReadSaved();
+        storyManage.ReadSaved();
+        shopManage.ReadSaved();
+        taskManage.ReadSaved(playerId);
+        playerManage.UpdateUserInfo();
+    }
+
     PlayerManage playerManage;
     ItemsManager itemsManager;
     WeightManage weightManage;
@@ -123,13 +147,21 @@ void ServerHelp::Login(const std::string& accout, const ActionLoginEvent& CallBa
                        int serverId) {
     // First, as on any first use: a save that cannot be opened then stops the login before the clock starts
     // asking for the player on every frame.
-    Managers::Instance();
-    TimeManage::Instance()->Init();
-    Player().Login(accout, name, serverId);
-    if (CallBack) {
-        CallBack(Player().GetUserInfo());
-        Tasks().RecordTask(CurrentPlayerId(), TaskType::login);
-    }
+    SaveProblem::Guard([&] {
+        Managers::Instance();
+        TimeManage::Instance()->Init();
+        Player().Login(accout, name, serverId);
+        if (CallBack) {
+            CallBack(Player().GetUserInfo());
+            // On the game's day, which is known once the time service has answered; a shop already open then
+            // shows the day's stock.
+            TimeManage::Instance()->WhenSet([playerId = CurrentPlayerId()] {
+                Tasks().RecordTask(playerId, TaskType::login);
+                EventMgr::FireEvent(EventDef::TaskListUpate);
+                EventMgr::FireEvent(EventDef::ShopRefresh);
+            });
+        }
+    });
     Hooks().reportOpenId();
 }
 
@@ -342,7 +374,11 @@ void ServerHelp::CompleteCreation(const std::vector<int>& itemIds, const std::st
     GetCreationManage().IncPass(playerId);
 }
 
-const ShopStock& ServerHelp::GetShopData() { return GetShopManage().GetShopData(); }
+const ShopStock& ServerHelp::GetShopData() {
+    // A restock and its stamp together, or a stock given anew could be given again.
+    const SaveTransaction restock;
+    return GetShopManage().GetShopData();
+}
 
 bool ServerHelp::Buy(int id, int buyNum, const std::string& playerId) {
     {

@@ -36,24 +36,35 @@ const ShopStock& ShopManage::GetShopData() {
 }
 
 void ShopManage::SetData() {
-    if (!ShopData) ShopData = StoredJson::Load<ShopStock>(ServerHelp::CurrentPlayerId() + kStockKey);
+    if (ShopData) return;
+    const std::string key = ServerHelp::CurrentPlayerId() + kStockKey;
+    GameUtil::ReplaceIfUnreadable(key);
+    ShopData = StoredJson::Load<ShopStock>(key);
+}
+
+// In place: screens hold the stock.
+void ShopManage::ReadSaved() {
+    if (ShopData) *ShopData = StoredJson::Load<ShopStock>(ServerHelp::CurrentPlayerId() + kStockKey);
 }
 
 void ShopManage::SaveData() const { StoredJson::Save(ServerHelp::CurrentPlayerId() + kStockKey, *ShopData); }
 
 void ShopManage::RefreshTime() {
     SetData();
+    // The hours are the game clock's: until the time service has answered, the stock stays as it is.
+    if (!TimeManage::Instance()->IsSet()) return;
     const engine::DateTime time = TimeManage::Instance()->GetServerTime();
     const int now = time.day * kStampsPerDay + time.hour;
 
+    GameUtil::ReplaceIfUnreadable(ServerHelp::CurrentPlayerId() + kStampsKey);
     auto stamps = GameUtil::GetUserLocalStorageItem<std::map<int, int>>(kStampsKey);
     for (const auto& shop : Config::GetDataInfo<CfgShopSet>()) {
         const auto hours = TableCells::List(shop.RefreshTime, {"CfgShopSet", shop.ID});
         const int record = stamps.contains(shop.ID) ? stamps[shop.ID] : 0;
-        if (const auto due = hours ? BeRefresh(now, record, *hours, shop.EffectiveTime) : std::nullopt) {
-            stamps[shop.ID] = *due;
-            RefreshShop(shop.ID);
-        }
+        const auto due = hours ? BeRefresh(now, record, *hours, shop.EffectiveTime) : std::nullopt;
+        if (due) stamps[shop.ID] = *due;
+        // A shop whose stock was lost is stocked afresh, as a new day would stock it.
+        if (due || !ShopData->contains(std::to_string(shop.ID))) RefreshShop(shop.ID);
     }
     GameUtil::SetUserLocalStorageItem(kStampsKey, stamps);
 }
@@ -75,8 +86,12 @@ void ShopManage::RefreshShop(int type) {
         });
     }
     SetData();
-    if (type == kAllShops) ShopData->clear();
-    if (auto shop = ShopData->find(std::to_string(type)); shop != ShopData->end()) shop.value().clear();
+    if (type == kAllShops) {
+        ShopData->clear();
+    } else {
+        // Made even when no good competes for it, so that the shop counts as stocked.
+        (*ShopData)[std::to_string(type)].clear();
+    }
 
     const double weight = ServerHelp::GetWeightManage().GetWeightVal(ServerHelp::CurrentPlayerId());
     for (auto first = resortCfg.begin(), last = first; first != resortCfg.end(); first = last) {

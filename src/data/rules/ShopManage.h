@@ -23,6 +23,8 @@ public:
     bool Buy(int id, int buyNum, const std::string& playerId);
 
     void RefreshTime();
+    // Reads the stock again as the local store holds it, after a write was taken back.
+    void ReadSaved();
     void RefreshShop(int type);
 
     // A stamp is the day of the month times 100, plus the hour. Gives that of the first of `hours` whose

@@ -20,6 +20,8 @@ public:
     // False for an option that is recorded already.
     bool CanRecord(const std::string& playerId, const std::string& identy, int index);
     bool Record(const std::string& playerId, const std::string& identy, int index);
+    // Forgets the record, to read it again from the save, after a write was taken back.
+    void ReadSaved() { storyOptionEntity.reset(); }
 
 private:
     std::optional<StoryOptionEntity> storyOptionEntity;

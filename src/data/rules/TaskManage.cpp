@@ -5,8 +5,8 @@
 #include "data/config/Tables.h"
 #include "data/rules/ItemsManager.h"
 #include "data/rules/TableCells.h"
+#include "data/rules/TimeManage.h"
 #include "data/util/StoredJson.h"
-#include "engine/core/Clock.h"
 
 using namespace Kestrel;
 using namespace StaticConfig;
@@ -32,14 +32,29 @@ bool DailyTaskInfo::HasClaimed(int rewardId) const { return std::ranges::count(r
 
 DailyTaskInfo& TaskManage::Today(const std::string& playerId) {
     if (!dailyTaskInfo) {
-        dailyTaskInfo = StoredJson::Load<DailyTaskInfo>(playerId + kRecordKey);
+        const std::string key = playerId + kRecordKey;
+        GameUtil::ReplaceIfUnreadable(key);
+        dailyTaskInfo = StoredJson::Load<DailyTaskInfo>(key);
+    }
+    // Before the time service has answered, the day is the device's, which may not be the game's.
+    if (!isDaySettled && TimeManage::Instance()->IsSet()) {
+        isDaySettled = true;
         if (dailyTaskInfo->RefreshTime != GetCurrentTime()) dailyTaskInfo = {.RefreshTime = GetCurrentTime()};
     }
     return *dailyTaskInfo;
 }
 
+// In place: screens hold the record. A day that is settled stays.
+void TaskManage::ReadSaved(const std::string& playerId) {
+    if (!dailyTaskInfo) return;
+    DailyTaskInfo saved = StoredJson::Load<DailyTaskInfo>(playerId + kRecordKey);
+    if (isDaySettled && saved.RefreshTime != dailyTaskInfo->RefreshTime)
+        saved = {.RefreshTime = dailyTaskInfo->RefreshTime};
+    *dailyTaskInfo = std::move(saved);
+}
+
 std::string TaskManage::GetCurrentTime() {
-    const engine::DateTime now = engine::Clock::LocalNow();
+    const engine::DateTime now = TimeManage::Instance()->GetServerTime();
     return fmt::format("{}-{}-{}", now.year, now.month, now.day);
 }
 

@@ -31,12 +31,14 @@ struct DailyTaskInfo {
     ENGINE_FIELDS(RefreshTime, records, receive, ActiveRecord, rewards)
 };
 
-// Counts the player's actions towards the daily tasks, and pays their points and rewards. The day is settled
-// when the record is first loaded: a run that passes midnight goes on with the day it began in.
+// Counts the player's actions towards the daily tasks, and pays their points and rewards. The day is the game
+// clock's, settled once in a run when the clock is first set: a run that passes midnight goes on with the day
+// it began in.
 class TaskManage {
 public:
     // Loads the record, once in a run, and gives it.
     const DailyTaskInfo& InitData(const std::string& playerId) { return Today(playerId); }
+    // The game clock's day, as "2024-5-7".
     static std::string GetCurrentTime();
 
     // Counts one action of the TaskType `id`.
@@ -47,6 +49,8 @@ public:
     // Claim what has been reached and not yet claimed, and give what it held.
     std::vector<GoodsInfo> GetReward(const std::string& playerId, int rewardId);
     std::vector<GoodsInfo> GetAllReward(const std::string& playerId);
+    // Reads the day's record again as the local store holds it, after a write was taken back. The day stays.
+    void ReadSaved(const std::string& playerId);
 
 private:
     using ActiveReward = StaticConfig::CfgActiveRewardItem;
@@ -57,4 +61,5 @@ private:
     static std::vector<GoodsInfo> DoReward(DailyTaskInfo& today, const ActiveReward& cfg);
 
     std::optional<DailyTaskInfo> dailyTaskInfo;
+    bool isDaySettled = false;
 };

@@ -1,6 +1,7 @@
 #include "data/rules/TimeManage.h"
 
 #include <charconv>
+#include <utility>
 
 #include "data/rules/EnergyManage.h"
 #include "data/rules/PlayerManage.h"
@@ -50,6 +51,21 @@ void TimeManage::OnCreate() {
     const std::string address = engine::Setting("PELZORA_TIME_URL");
     if (!address.empty()) serviceUrl = std::string(engine::Trim(address, "/ ")) + kTimeRequest;
     SetServerTime(Clock::NowMs());
+    isSet = serviceUrl.empty();
+}
+
+void TimeManage::WhenSet(std::function<void()> then) {
+    if (isSet) {
+        then();
+    } else {
+        waiting.push_back(std::move(then));
+    }
+}
+
+void TimeManage::Settle() {
+    if (isSet) return;
+    isSet = true;
+    for (const auto& then : std::exchange(waiting, {})) then();
 }
 
 void TimeManage::RequsetTime() {
@@ -77,6 +93,7 @@ engine::Task TimeManage::OutputRoutine(std::string url) {
     } else {
         SetServerTime(*time);
     }
+    Settle();
 }
 
 void TimeManage::SetServerTime(std::int64_t time) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "data/util/SingletonBehaviour.h"
 #include "engine/core/Clock.h"
@@ -15,6 +17,11 @@ public:
     // Does nothing while an earlier request is on its way.
     void RequsetTime();
     void SetServerTime(std::int64_t time);
+    // Whether the clock knows the game's time: at once without a service, otherwise from the service's first
+    // answer on, whatever it was, as the device's clock then stands in for a service that fails.
+    bool IsSet() const { return isSet; }
+    // Runs `then` once the clock is set, at once when it is: what depends on the day waits for it.
+    void WhenSet(std::function<void()> then);
 
     std::int64_t GetfCurSerTime() const;
     // The same on the local calendar.
@@ -37,12 +44,15 @@ protected:
 private:
     engine::Task OutputRoutine(std::string url);
     void CountDownSecond();
+    void Settle();
 
     // Seconds from an answer to the next request.
     static constexpr double intervalTime = 20;
 
     std::string serviceUrl;
     bool isAsking = false;
+    bool isSet = false;
+    std::vector<std::function<void()>> waiting;
     std::int64_t lCurServerTime = 0;
     // Run time, in seconds, at which the clock was last set and at which the service is next asked.
     double fCheckTime = 0;

@@ -24,6 +24,11 @@ void UnlockManage::SaveList(const std::string& playerId, const std::string& func
 }
 
 void UnlockManage::Init(const std::string& playerId) {
+    ReadSaved(playerId);
+    if (ServerHelp::GetPlayerManage().IsFirstLogin) FirstLoginUnlock(playerId);
+}
+
+void UnlockManage::ReadSaved(const std::string& playerId) {
     // Emptied, not erased: others hold references to the lists.
     for (auto& [funcName, ids] : unlockArr) ids.clear();
     unreadable.clear();
@@ -39,7 +44,6 @@ void UnlockManage::Init(const std::string& playerId) {
         }
         engine::Log::Info("UnlockManage init -------------");
     }
-    if (ServerHelp::GetPlayerManage().IsFirstLogin) FirstLoginUnlock(playerId);
 }
 
 void UnlockManage::FirstLoginUnlock(const std::string& playerId) {

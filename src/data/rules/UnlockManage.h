@@ -15,6 +15,8 @@ public:
     // Loads the lists and, on a first login, unlocks what is open from the start.
     void Init(const std::string& playerId);
     void FirstLoginUnlock(const std::string& playerId);
+    // Reads the lists again as the save holds them, after a write was taken back.
+    void ReadSaved(const std::string& playerId);
 
     // False when the id was unlocked already.
     bool AddUnlock(int id, const std::string& playerId, const std::string& funcName);

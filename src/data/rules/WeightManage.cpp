@@ -27,15 +27,21 @@ constexpr int kCreationOrder[WeightManage::kTalentCount] = {
 WeightManage::WeightManage() : talentDb(DataManage::Instance().GetTalentData()) {}
 
 void WeightManage::InitTalent(const std::string& playerId) {
-    listTalent.clear();
+    ReadSaved(playerId);
+    for (int talentId : kCreationOrder) GetTalentEntityById(talentId, playerId);
+}
+
+// Each talent keeps its place in memory, for those who hold it.
+void WeightManage::ReadSaved(const std::string& playerId) {
+    std::set<int> saved;
     for (TalentEntity row : talentDb.RowsOf(playerId)) {
         // A level beyond the table would weigh the character into the negative, and unlock avatars for it.
         const std::string file = engine::Paths::Data() + "/" + SqliteHelper<TalentEntity>::database_name;
         row.lv = SavedNumbers::Clamped(row.lv, {1, TalentRules::HighestLevel(row.talentId)},
                                        {file, "TalentEntity", "lv", row.id});
-        listTalent.emplace(row.talentId, row);
+        if (saved.insert(row.talentId).second) listTalent[row.talentId] = row;
     }
-    for (int talentId : kCreationOrder) GetTalentEntityById(talentId, playerId);
+    std::erase_if(listTalent, [&](const auto& talent) { return !saved.contains(talent.first); });
 }
 
 int WeightManage::CountSaved(const std::string& playerId) {

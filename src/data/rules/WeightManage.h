@@ -19,6 +19,8 @@ public:
 
     // Loads the talents, and creates those that are missing.
     void InitTalent(const std::string& playerId);
+    // Reads the talents again as the save holds them, after a write was taken back. Makes none.
+    void ReadSaved(const std::string& playerId);
     // How many of the eight talents the save holds for the player.
     int CountSaved(const std::string& playerId);
     void Init(const std::string& playerId) { InitTalent(playerId); }

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "data/config/Tables.h"
+#include "data/db/SaveTransaction.h"
 #include "data/rules/PlayerManage.h"
 #include "data/rules/ServerHelp.h"
 #include "engine/core/Log.h"
@@ -19,6 +20,7 @@ namespace {
 struct StandIns : Singleton<StandIns> {
     std::unordered_map<std::string, StoredValue> values;
     std::unordered_set<std::string> outOfRange;
+    std::unordered_set<std::string> replaceable;
 };
 
 StoredValue* FindStandIn(const std::string& key) {
@@ -30,14 +32,21 @@ StoredValue* FindStandIn(const std::string& key) {
 }  // namespace
 
 void GameUtil::SetLocalStorageItem(const std::string& keyName, const StoredValue& obj) {
-    if (StoredValue* standIn = FindStandIn(keyName)) {
+    StandIns& standIns = StandIns::Instance();
+    StoredValue* standIn = FindStandIn(keyName);
+    if (standIn && !standIns.replaceable.contains(keyName)) {
         *standIn = obj;
         return;
     }
     const Bytes blob = ObjectUtils::ObjectToByteArray(obj);
+    // A write of its own, or a part of the operation that holds one, which fails with it.
+    const SaveTransaction write;
     if (!LocalStorage::Update(keyName, blob) && !LocalStorage::Insert(keyName, blob)) {
-        engine::Log::Error("The value \"{}\" could not be saved", keyName);
+        engine::Fail("{}/cache/cache.db: the value \"{}\" could not be saved", engine::Paths::Data(),
+                     keyName);
     }
+    // Written over, the value that could not be read is gone: the key is the store's again.
+    if (standIn) standIns.values.erase(keyName);
 }
 
 void GameUtil::SetUserLocalStorageItem(const std::string& keyName, const StoredValue& obj) {
@@ -61,8 +70,15 @@ StoredValue GameUtil::Read(const std::string& keyName) {
 }
 
 void GameUtil::SetAside(const std::string& keyName, std::string_view why) {
-    engine::Log::Error("The saved value \"{}\" cannot be read, and is left as it is: {}", keyName, why);
-    StandIns::Instance().values[keyName] = {};
+    StandIns& standIns = StandIns::Instance();
+    const bool replaced = standIns.replaceable.contains(keyName);
+    engine::Log::Error("The saved value \"{}\" cannot be read, and is {}: {}", keyName,
+                       replaced ? "replaced at its next write" : "left as it is", why);
+    standIns.values[keyName] = {};
+}
+
+void GameUtil::ReplaceIfUnreadable(const std::string& keyName) {
+    StandIns::Instance().replaceable.insert(keyName);
 }
 
 void GameUtil::ReportOutOfRange(const std::string& keyName, const std::string& value, const std::string& min,

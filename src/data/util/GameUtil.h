@@ -72,6 +72,9 @@ public:
     // Reports a stored value that makes no sense, and keeps it safe from being written over: for the rest of
     // the run the key starts out empty and lives in memory only.
     static void SetAside(const std::string& keyName, std::string_view why);
+    // For a note that only gates what a day gives, such as the day's tasks or a shop's stock: kept in memory,
+    // it would give the day again at every start, so the game's first write replaces what cannot be read.
+    static void ReplaceIfUnreadable(const std::string& keyName);
     // Once in a run for each key.
     static void ReportOutOfRange(const std::string& keyName, const std::string& value, const std::string& min,
                                  const std::string& max, const std::string& used);

@@ -62,8 +62,10 @@ Entries ReadFolder(const fs::path& folder) {
     return entries;
 }
 
-SpritePtr MakeSprite(const std::string& source, std::string name, std::string png, SpriteInfo info) {
-    TexturePtr texture = Texture::FromPng(source, std::move(png));
+SpritePtr MakeSprite(const std::string& source, std::string name, std::string file, bool packed,
+                     SpriteInfo info) {
+    TexturePtr texture =
+        packed ? Texture::FromPacked(source, std::move(file)) : Texture::FromPng(source, std::move(file));
     if (!texture) return nullptr;
     info.border.resize(4);
     return std::make_shared<Sprite>(std::move(name), std::move(texture), info.scale > 0 ? info.scale : 1,
@@ -123,8 +125,9 @@ Bundle::Bundle(const std::string& contentFolder, std::string bundleName, bool wi
         const std::string assetName = fs::path(file).replace_extension();
         const std::string source = name + "/" + assetName;
         std::shared_ptr<Asset> asset;
-        if (kind == ".png") {
-            SpritePtr sprite = MakeSprite(source, assetName, std::move(bytes), spriteInfo[assetName]);
+        if (kind == ".png" || kind == ".pixels") {
+            SpritePtr sprite =
+                MakeSprite(source, assetName, std::move(bytes), kind == ".pixels", spriteInfo[assetName]);
             if (sprite && willBeDrawn && name == kResources) sprite->texture->Prepare();
             asset = std::move(sprite);
         } else if (kind == ".mp3") {

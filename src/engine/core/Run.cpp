@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Registry.h"
@@ -12,6 +13,12 @@ namespace {
 struct ExitStatus {
     int code = 0;
 };
+
+// Outside the run's registry, which its end clears before the host asks.
+std::optional<Run::Anew>& AskedAnew() {
+    static std::optional<Run::Anew> asked;
+    return asked;
+}
 
 }  // namespace
 
@@ -38,6 +45,26 @@ const RunOptions& Run::Options() { return Registry::Get<RunOptions>(); }
 void Run::SetExitCode(int code) { Registry::Get<ExitStatus>().code = code; }
 
 int Run::ExitCode() { return Registry::Get<ExitStatus>().code; }
+
+void Run::StartAnew(std::string keptFolder, std::vector<std::string> entries) {
+    AskedAnew() = Anew{std::move(keptFolder), std::move(entries)};
+}
+
+bool Run::AnewAsked() { return AskedAnew().has_value(); }
+
+std::optional<Run::Anew> Run::TakeAnew() { return std::exchange(AskedAnew(), std::nullopt); }
+
+void Paths::MoveAside(const std::string& dataFolder, const Run::Anew& anew) {
+    namespace fs = std::filesystem;
+    fs::create_directories(anew.keptFolder);
+    for (const std::string& entry : anew.entries) {
+        const fs::path from = fs::path(dataFolder) / entry;
+        if (!fs::exists(fs::symlink_status(from))) continue;
+        const fs::path to = fs::path(anew.keptFolder) / entry;
+        fs::create_directories(to.parent_path());
+        fs::rename(from, to);
+    }
+}
 
 std::string Paths::BuiltContent() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";

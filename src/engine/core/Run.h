@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 
@@ -45,6 +46,17 @@ public:
     // not get past and could only show.
     static void SetExitCode(int code);
     static int ExitCode();
+
+    // Has the host end this run after its frame and start a new one, once it has moved these entries of the
+    // data folder into `keptFolder` (made for them, and never inside it).
+    static void StartAnew(std::string keptFolder, std::vector<std::string> entries);
+    static bool AnewAsked();
+    // What was asked for, once, or none.
+    struct Anew {
+        std::string keptFolder;
+        std::vector<std::string> entries;
+    };
+    static std::optional<Anew> TakeAnew();
 };
 
 namespace Paths {
@@ -52,6 +64,8 @@ namespace Paths {
 inline const std::string& Content() { return Run::Options().contentFolder; }
 inline const std::string& Data() { return Run::Options().dataFolder; }
 std::string BuiltContent();
+// Moves those of the entries that are there, by name, from the data folder into the kept folder.
+void MoveAside(const std::string& dataFolder, const Run::Anew& anew);
 }  // namespace Paths
 
 // A setting from the environment; empty when it is unset.

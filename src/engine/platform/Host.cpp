@@ -1,6 +1,7 @@
 #include "engine/platform/Host.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -36,6 +37,9 @@ constexpr int kFramesAtRest = 20;
 // too.
 constexpr std::chrono::milliseconds kStillBeforeRest{500};
 
+// One window and the run in it, from start to quit.
+int RunWindowOnce(const HostOptions& options, const Action& start);
+
 }  // namespace
 
 int RunInWindow(HostOptions options, const Action& start) {
@@ -45,6 +49,18 @@ int RunInWindow(HostOptions options, const Action& start) {
     // it already. This is set before any thread starts, and a value that the player set is kept.
     setenv("ALSOFT_LOGLEVEL", "0", 0);
     const FolderClaim claim(options.dataFolder, options.contentFolder);
+    for (;;) {
+        const int exitCode = RunWindowOnce(options, start);
+        const std::optional<Run::Anew> anew = Run::TakeAnew();
+        if (!anew) return exitCode;
+        // Once the run has closed its files, and before the next one opens them.
+        Paths::MoveAside(options.dataFolder, *anew);
+    }
+}
+
+namespace {
+
+int RunWindowOnce(const HostOptions& options, const Action& start) {
     std::optional<Run> run;
     // The first frame asks for what the title shows, which then loads while the window is being made.
     const auto begin = [&](Vec2 pixelSize) {
@@ -69,7 +85,7 @@ int RunInWindow(HostOptions options, const Action& start) {
     using Steady = std::chrono::steady_clock;
     bool shown = false;
     Steady::time_point stirred = Steady::now();
-    for (Steady::time_point last = stirred, due = last; window.Poll();) {
+    for (Steady::time_point last = stirred, due = last; window.Poll() && !Run::AnewAsked();) {
         const Steady::time_point now = Steady::now();
         run->Step(std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame));
         last = now;
@@ -114,6 +130,8 @@ int RunInWindow(HostOptions options, const Action& start) {
     return exitCode;
 }
 
+}  // namespace
+
 FolderClaim::FolderClaim(std::string& dataFolder, std::string& contentFolder) {
     std::error_code error;
     if (contentFolder.empty()) contentFolder = Paths::BuiltContent();
@@ -121,6 +139,7 @@ FolderClaim::FolderClaim(std::string& dataFolder, std::string& contentFolder) {
         Fail("there is no content in the folder {}", contentFolder);
     contentFolder = fs::canonical(contentFolder);
 
+    if (dataFolder.empty()) Fail("there is no home folder to keep the saves in: name one with --data");
     fs::create_directories(dataFolder, error);
     if (error) Fail("the data folder {} cannot be written: {}", dataFolder, error.message());
     const bool writable = access(dataFolder.c_str(), W_OK) == 0;
@@ -137,13 +156,20 @@ FolderClaim::~FolderClaim() { close(lockFile); }
 
 std::string DefaultDataFolder(const std::string& program) {
     const std::string chosen = Setting("XDG_DATA_HOME");
-    return (chosen.starts_with('/') ? chosen : Setting("HOME") + "/.local/share") + "/" + program;
+    if (chosen.starts_with('/')) return chosen + "/" + program;
+    std::string home = Setting("HOME");
+    // Without HOME the account still has its home folder, while a folder at the root would be nobody's.
+    if (!home.starts_with('/')) {
+        const passwd* user = getpwuid(getuid());
+        home = user && user->pw_dir ? user->pw_dir : "";
+    }
+    return home.starts_with('/') ? home + "/.local/share/" + program : "";
 }
 
-Vec2 ParseSize(const std::string& text) {
+Vec2 ParseSize(const std::string& text, int longest) {
     const std::vector<std::string> sides = Split(text, 'x');
     const int width = ParseInt(sides.front()).value_or(0), height = ParseInt(sides.back()).value_or(0);
-    if (sides.size() != 2 || std::min(width, height) < 120 || std::max(width, height) > 8192) {
+    if (sides.size() != 2 || std::min(width, height) < 120 || std::max(width, height) > longest) {
         Fail("\"{}\" is not a size such as 540x960", text);
     }
     return {static_cast<float>(width), static_cast<float>(height)};

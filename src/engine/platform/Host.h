@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -36,9 +37,9 @@ private:
     int lockFile;
 };
 
-// The user's XDG data folder for a program of that name.
+// The user's XDG data folder for a program of that name; empty when the user has no home folder.
 std::string DefaultDataFolder(const std::string& program);
-// From "540x960". Throws when it is no such thing.
-Vec2 ParseSize(const std::string& text);
+// From "540x960". Throws when it is no such thing, or has a side shorter than 120 or longer than `longest`.
+Vec2 ParseSize(const std::string& text, int longest = std::numeric_limits<int>::max());
 
 }  // namespace engine

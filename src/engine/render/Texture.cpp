@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <mutex>
 #include <utility>
@@ -11,14 +12,37 @@
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Run.h"
+#include "engine/render/PackedPixels.h"
 
 namespace engine {
 namespace {
 
-constexpr int64_t kLargestSide = 8192;
 // A window that draws nothing, such as one that is minimised, puts nothing on the graphics card, and what
 // waits for that goes on after this many frames all the same.
 constexpr int kFramesToWaitForTheCard = 30;
+
+void MultiplyByOpacity(uint8_t* from, uint8_t* to) {
+    for (uint8_t* p = from; p < to; p += 4) {
+        if (p[3] == 255) continue;
+        for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>((p[c] * p[3] + 127) / 255);
+    }
+}
+
+std::optional<Pixels> DecodePng(std::string_view png) {
+    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    SDL_RWops* stream = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
+    Surface surface(IMG_LoadTyped_RW(stream, true, "PNG"), SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!surface) return std::nullopt;
+    Pixels pixels = Pixels::Blank(surface->w, surface->h);
+    for (int y = 0; y < surface->h; ++y) {
+        std::memcpy(pixels.At(0, y), static_cast<uint8_t*>(surface->pixels) + y * surface->pitch,
+                    surface->w * 4);
+    }
+    return pixels;
+}
 
 int64_t BigEndianAt(std::string_view bytes, size_t at) {
     int64_t value = 0;
@@ -26,8 +50,7 @@ int64_t BigEndianAt(std::string_view bytes, size_t at) {
     return value;
 }
 
-// Pictures decoded in the background, handed over one by one from the threads that decode them, and whether
-// all of them have come.
+// Pictures decoded in the background, handed over from the worker, and whether all of them have come.
 struct Arrivals {
     std::mutex lock;
     std::vector<std::pair<TexturePtr, Pixels>> pictures;
@@ -35,7 +58,7 @@ struct Arrivals {
 };
 
 // Pictures decoded ahead, which the renderer takes a few at a time and puts on the graphics card, and what
-// waits for each lot to be there. Each is sent as soon as it is decoded, while the others still are.
+// waits for each lot to be there.
 class DecodedAhead : public Service {
 public:
     void Add(std::vector<TexturePtr> textures, std::shared_ptr<Arrivals> arrivals, Action then) {
@@ -100,20 +123,56 @@ Pixels Pixels::Blank(int width, int height) {
     return {width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
 }
 
-std::optional<Pixels> Pixels::Decode(const std::string& png) {
-    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-    SDL_RWops* stream = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
-    Surface surface(IMG_LoadTyped_RW(stream, true, "PNG"), SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!surface) return std::nullopt;
-    Pixels pixels = Blank(surface->w, surface->h);
-    for (int y = 0; y < surface->h; ++y) {
-        std::memcpy(pixels.At(0, y), static_cast<uint8_t*>(surface->pixels) + y * surface->pitch,
-                    surface->w * 4);
+std::optional<Pixels> Pixels::Decode(std::string_view file) {
+    if (!PackedPixels::IsPacked(file)) return DecodePng(file);
+    const std::optional<PackedPixels::Bands> bands = PackedPixels::Read(file);
+    if (!bands) return std::nullopt;
+    Pixels pixels = Blank(bands->width, bands->height);
+    for (size_t band = 0; band < bands->bands.size(); ++band) {
+        if (!PackedPixels::Unpack(*bands, band, pixels)) return std::nullopt;
     }
     return pixels;
+}
+
+std::vector<std::optional<Pixels>> Pixels::DecodeSideBySide(const std::vector<std::string_view>& files,
+                                                            bool premultiply) {
+    // A piece is a band of a packed picture, or a whole PNG, whose rows cannot be found without those above.
+    // The PNGs go first, so that none of them is left to run on alone after the short bands.
+    struct Piece {
+        size_t file, band;
+    };
+    std::vector<std::optional<Pixels>> decoded(files.size());
+    std::vector<std::optional<PackedPixels::Bands>> bands(files.size());
+    std::vector<Piece> pieces, packedPieces;
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (PackedPixels::IsPacked(files[i]) && (bands[i] = PackedPixels::Read(files[i]))) {
+            decoded[i] = Blank(bands[i]->width, bands[i]->height);
+            for (size_t band = 0; band < bands[i]->bands.size(); ++band) packedPieces.push_back({i, band});
+        } else if (!PackedPixels::IsPacked(files[i])) {
+            pieces.push_back({i, 0});
+        }
+    }
+    pieces.insert(pieces.end(), packedPieces.begin(), packedPieces.end());
+    // Bands of one picture may fail on several threads at once.
+    std::vector<std::atomic<bool>> damaged(files.size());
+    Jobs::SideBySide(pieces.size(), [&](size_t index) {
+        const auto [file, band] = pieces[index];
+        if (!bands[file]) {
+            decoded[file] = DecodePng(files[file]);
+            if (decoded[file] && premultiply) decoded[file]->Premultiply();
+            return;
+        }
+        Pixels& pixels = *decoded[file];
+        if (!PackedPixels::Unpack(*bands[file], band, pixels)) damaged[file] = true;
+        const int top = static_cast<int>(band) * bands[file]->rowsPerBand,
+                  bottom = std::min(top + bands[file]->rowsPerBand, pixels.height);
+        if (premultiply) MultiplyByOpacity(pixels.At(0, top), pixels.At(0, bottom - 1) + pixels.width * 4);
+    });
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (damaged[i]) decoded[i].reset();
+        if (decoded[i] && bands[i]) decoded[i]->premultiplied = premultiply;
+    }
+    return decoded;
 }
 
 Pixels Pixels::Shrunk(int newWidth, int newHeight) const {
@@ -139,10 +198,7 @@ Pixels Pixels::Shrunk(int newWidth, int newHeight) const {
 }
 
 void Pixels::Premultiply() {
-    for (uint8_t *p = bytes.data(), *end = p + bytes.size(); p < end && !premultiplied; p += 4) {
-        if (p[3] == 255) continue;
-        for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>((p[c] * p[3] + 127) / 255);
-    }
+    if (!premultiplied) MultiplyByOpacity(bytes.data(), bytes.data() + bytes.size());
     premultiplied = true;
 }
 
@@ -151,13 +207,24 @@ TexturePtr Texture::FromPng(std::string name, std::string png) {
     const bool isPng = png.size() > kHeaderEnd && png.starts_with("\x89PNG");
     const int64_t width = isPng ? BigEndianAt(png, kWidthAt) : 0,
                   height = isPng ? BigEndianAt(png, kHeightAt) : 0;
-    if (std::min(width, height) < 1 || std::max(width, height) > kLargestSide) {
+    if (!isPng) Log::Error("The picture {} is missing or is no PNG", name);
+    return isPng ? FromFile(std::move(name), std::move(png), width, height) : nullptr;
+}
+
+TexturePtr Texture::FromPacked(std::string name, std::string packed) {
+    const std::optional<PackedPixels::Bands> bands = PackedPixels::Read(packed);
+    if (!bands) Log::Error("The picture {} is damaged", name);
+    return bands ? FromFile(std::move(name), std::move(packed), bands->width, bands->height) : nullptr;
+}
+
+TexturePtr Texture::FromFile(std::string name, std::string file, int64_t width, int64_t height) {
+    if (std::min(width, height) < 1 || std::max(width, height) > Pixels::kLargestSide) {
         Log::Error("The picture {} is missing or is no PNG", name);
         return nullptr;
     }
     TexturePtr texture = RenderTarget(static_cast<int>(width), static_cast<int>(height));
     texture->name = std::move(name);
-    texture->png = std::move(png);
+    texture->file = std::move(file);
     return texture;
 }
 
@@ -176,7 +243,7 @@ TexturePtr Texture::RenderTarget(int width, int height) {
 
 bool Texture::Prepare() {
     if (!pixels.bytes.empty()) return true;
-    std::optional<Pixels> decoded = Pixels::Decode(png);
+    std::optional<Pixels> decoded = Pixels::Decode(file);
     if (!decoded) Log::Error("The picture {} is damaged", name);
     pixels = decoded ? std::move(*decoded) : Pixels::Blank(width, height);
     return decoded.has_value();
@@ -199,22 +266,20 @@ void Texture::DecodeAhead(const std::vector<TexturePtr>& textures, Action then) 
     // as a window waits for the pictures.
     const bool decodes = !Run::IsHeadless();
     const bool premultiply = ahead.premultiply;
-    // The largest take longest, and they are started first so that the others are decoded meanwhile.
-    std::ranges::sort(waiting, std::greater{}, [](const TexturePtr& texture) { return texture->png.size(); });
     auto arrivals = std::make_shared<Arrivals>();
     auto sources = std::make_shared<std::vector<TexturePtr>>(waiting);
     ahead.Add(std::move(waiting), arrivals, std::move(then));
     // The last hold on the pictures is let go on the main thread.
     Jobs::Post(
         [sources, arrivals, premultiply, decodes] {
-            Jobs::SideBySide(decodes ? sources->size() : 0, [&](size_t index) {
-                std::optional<Pixels> pixels = Pixels::Decode((*sources)[index]->png);
-                if (!pixels) return;
-                if (premultiply) pixels->Premultiply();
-                const std::scoped_lock held(arrivals->lock);
-                arrivals->pictures.emplace_back((*sources)[index], std::move(*pixels));
-            });
+            std::vector<std::string_view> files;
+            for (const TexturePtr& texture : decodes ? *sources : std::vector<TexturePtr>())
+                files.push_back(texture->file);
+            std::vector<std::optional<Pixels>> pixels = Pixels::DecodeSideBySide(files, premultiply);
             const std::scoped_lock held(arrivals->lock);
+            for (size_t i = 0; i < pixels.size(); ++i) {
+                if (pixels[i]) arrivals->pictures.emplace_back((*sources)[i], std::move(*pixels[i]));
+            }
             arrivals->done = true;
         },
         [sources] {});

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/Asset.h"
@@ -18,8 +19,15 @@ struct Pixels {
     // Whether each colour has been multiplied by its opacity, as the graphics card blends them.
     bool premultiplied = false;
 
+    static constexpr int kLargestSide = 8192;
+
     static Pixels Blank(int width, int height);
-    static std::optional<Pixels> Decode(const std::string& png);
+    // From a PNG or a packed picture.
+    static std::optional<Pixels> Decode(std::string_view file);
+    // Decodes several at once on several cores, each packed picture in bands, so that one large picture does
+    // not hold up the lot. None for each that is damaged.
+    static std::vector<std::optional<Pixels>> DecodeSideBySide(const std::vector<std::string_view>& files,
+                                                               bool premultiply);
 
     uint8_t* At(int x, int y) { return &bytes[(static_cast<size_t>(y) * width + x) * 4]; }
     const uint8_t* At(int x, int y) const { return &bytes[(static_cast<size_t>(y) * width + x) * 4]; }
@@ -34,6 +42,8 @@ class Texture {
 public:
     // Null when the bytes are no PNG.
     static TexturePtr FromPng(std::string name, std::string png);
+    // Null when the bytes are no packed picture.
+    static TexturePtr FromPacked(std::string name, std::string packed);
     // One that its owner paints on the processor, such as the glyph atlas.
     static TexturePtr Canvas(int width, int height);
     // One that a camera draws into.
@@ -42,7 +52,9 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     Vec2 Size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
-    bool IsFile() const { return !png.empty(); }
+    bool IsFile() const { return !file.empty(); }
+    // The PNG or packed picture that it is made from, if it is a file.
+    std::string_view File() const { return file; }
     bool IsRenderTarget() const { return !IsFile() && pixels.bytes.empty(); }
 
     // Decodes a file ahead of its first drawing. False when it is damaged.
@@ -66,8 +78,11 @@ public:
     int onCard = 0;
 
 private:
+    static TexturePtr FromFile(std::string name, std::string file, int64_t width, int64_t height);
+
     std::string name;
-    std::string png;
+    // The PNG or packed picture.
+    std::string file;
     int width = 0, height = 0;
 };
 

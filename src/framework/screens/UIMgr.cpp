@@ -36,8 +36,8 @@ struct UIMgrInner : Singleton<UIMgrInner> {
 UIMgrInner& Inner() { return UIMgrInner::Instance(); }
 
 // Pictures decoded ahead for the screens that one opens are kept on the graphics card up to this much, which
-// holds the map's town, the slowest of all to decode. They count among the pictures not on show that the
-// renderer keeps anyway.
+// holds the map's town, the largest of all. They count among the pictures not on show that the renderer keeps
+// anyway.
 constexpr size_t kPreparedBytes = 12 << 20;
 // Preparing starts once the screen has been left alone this long, so that it holds up no tap.
 constexpr float kRestBeforePreparing = 1;
@@ -187,8 +187,8 @@ engine::Task UIMgr::Prepare(std::vector<std::pair<std::string, Factory>> screens
         candidates.push_back({name, bundle, PicturesOf(*found, *make())});
     }
 
-    // Decoding one picture takes the longer the larger it is, while the others of a screen are decoded side
-    // by side, so the largest are those worth having ahead.
+    // Decoding a picture and putting it on the card take the longer the larger it is, so the largest are
+    // those worth having ahead.
     std::vector<std::pair<engine::TexturePtr, size_t>> pictures;
     for (size_t index = 0; index < candidates.size(); ++index) {
         for (const engine::TexturePtr& picture : candidates[index].pictures) {

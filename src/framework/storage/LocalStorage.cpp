@@ -30,11 +30,15 @@ std::optional<Bytes> LocalStorage::GetItem(const std::string& keyName) {
 
 bool LocalStorage::TablesMadeAnew() { return Cache().TablesMadeAnew(); }
 
+bool LocalStorage::IsSound() { return Cache().IsSound(); }
+
 bool LocalStorage::AnyKeyEndingWith(const std::string& suffix) { return Cache().AnyRecordEndingWith(suffix); }
 void LocalStorage::Begin() { Cache().Execute("BEGIN"); }
 
 void LocalStorage::Commit() { Cache().Execute("COMMIT"); }
 
-void LocalStorage::Rollback() { Cache().Execute("ROLLBACK"); }
+void LocalStorage::Rollback() { Cache().Rollback(); }
+
+void LocalStorage::WriteOut() { Cache().WriteOut(); }
 
 }  // namespace Kestrel

@@ -17,13 +17,18 @@ public:
     static std::optional<Bytes> GetItem(const std::string& keyName);
     // The file was there without its tables, which were then made empty.
     static bool TablesMadeAnew();
+    // Every page of the store's file can be read and holds together.
+    static bool IsSound();
     // True when some key that ends so has a blob.
     static bool AnyKeyEndingWith(const std::string& suffix);
 
     // Holds the writes from Begin on until Commit, or takes them back, all together.
     static void Begin();
     static void Commit();
+    // Takes the open transaction back, when an error has not already done so.
     static void Rollback();
+    // Writes the open transaction out to the file, so that nothing but its end can fail in Commit.
+    static void WriteOut();
 };
 
 }  // namespace Kestrel

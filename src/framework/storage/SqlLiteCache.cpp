@@ -118,12 +118,7 @@ bool SqlLiteCache::Add(const std::string& name, const CacheItem& cacheItem, bool
     // A name outlives its pruned record, so knowing the name is not enough to refuse.
     if (known && !replaceIfExists && HasRecord(*known)) return false;
 
-    const int id = known ? *known : insertIndexTable(name);
-    if (id < 0) {
-        Log::Error("could not get recordid for [{}] tile: {}", name, id);
-        return false;
-    }
-    insert(id, cacheItem.Data);
+    insert(known ? *known : insertIndexTable(name), cacheItem.Data);
 
     if (!replaceIfExists) ++_pruneCacheCounter;
     if (_pruneCacheCounter % PruneCacheDelta == 0) {
@@ -133,18 +128,17 @@ bool SqlLiteCache::Add(const std::string& name, const CacheItem& cacheItem, bool
     return true;
 }
 
+// A record that cannot be read is not one that is absent: the failure goes on to the caller, naming the file.
 std::optional<CacheItem> SqlLiteCache::GetItem(const std::string& id) {
     std::optional<CacheItem> item;
-    try {
-        Connection().ForEachRow(
-            "SELECT data, timestamp, lastmodified FROM RecordSets"
-            " WHERE recordid = (SELECT id FROM recordindextabel WHERE name = ?) LIMIT 1",
-            [&](auto& row) { item = ReadRecord(row); }, id);
-    } catch (const std::exception& error) {
-        Log::Info("ex: {}", error.what());
-    }
+    Connection().ForEachRow(
+        "SELECT data, timestamp, lastmodified FROM RecordSets"
+        " WHERE recordid = (SELECT id FROM recordindextabel WHERE name = ?) LIMIT 1",
+        [&](auto& row) { item = ReadRecord(row); }, id);
     return item;
 }
+
+bool SqlLiteCache::IsSound() { return Connection().IsSound(); }
 
 void SqlLiteCache::Delete(const std::string& id) {
     Connection().Execute("DELETE FROM recordindextabel WHERE name = ?", id);
@@ -184,6 +178,10 @@ bool SqlLiteCache::AnyRecordEndingWith(const std::string& suffix) {
 }
 void SqlLiteCache::Execute(const std::string& sql) { Connection().Execute(sql); }
 
+void SqlLiteCache::Rollback() { Connection().Rollback(); }
+
+void SqlLiteCache::WriteOut() { Connection().WriteOut(); }
+
 void SqlLiteCache::GetDebugMessage() {
     const auto logStatement = [](unsigned, void*, void*, void* sql) {
         Log::Info("{}", static_cast<const char*>(sql));
@@ -207,15 +205,11 @@ bool SqlLiteCache::HasRecord(int id) {
     return found;
 }
 
+// A name that cannot be stored fails the write that needs it, and so the operation that writes.
 int SqlLiteCache::insertIndexTable(const std::string& name) {
-    try {
-        const int rows = Connection().Execute("INSERT INTO recordindextabel (name) VALUES (?)", name);
-        if (rows != 1) engine::Fail("tileset [{}] was not inserted, rows affected:{}", name, rows);
-        return static_cast<int>(Connection().Database().getLastInsertRowid());
-    } catch (const std::exception& error) {
-        Log::Error("could not insert tileset [{}]: {}", name, error.what());
-        return -1;
-    }
+    const int rows = Connection().Execute("INSERT INTO recordindextabel (name) VALUES (?)", name);
+    if (rows != 1) engine::Fail("tileset [{}] was not inserted, rows affected:{}", name, rows);
+    return static_cast<int>(Connection().Database().getLastInsertRowid());
 }
 
 void SqlLiteCache::insert(int id, const Bytes& data) {
@@ -230,17 +224,14 @@ void SqlLiteCache::insert(int id, const Bytes& data) {
     if (rows != 1) engine::Fail("Insert data Failed!");
 }
 
+// A failure reaches the write that pruned: after a full disk, SQLite may have ended its transaction.
 void SqlLiteCache::Prune() {
-    try {
-        const std::int64_t surplus = RecordCount() - _maxCacheSize;
-        if (surplus <= 0) return;
-        Connection().Execute(
-            "DELETE FROM RecordSets WHERE rowid IN "
-            "( SELECT rowid FROM RecordSets ORDER BY timestamp ASC LIMIT ? );",
-            surplus);
-    } catch (const SQLite::Exception& error) {
-        Log::Error("error pruning: {}", error.what());
-    }
+    const std::int64_t surplus = RecordCount() - _maxCacheSize;
+    if (surplus <= 0) return;
+    Connection().Execute(
+        "DELETE FROM RecordSets WHERE rowid IN "
+        "( SELECT rowid FROM RecordSets ORDER BY timestamp ASC LIMIT ? );",
+        surplus);
 }
 
 }  // namespace Kestrel::SqlLite

@@ -37,8 +37,14 @@ public:
     bool TablesMadeAnew() const { return _tablesMadeAnew; }
     // True when a record is stored under some name that ends so.
     bool AnyRecordEndingWith(const std::string& suffix);
+    // Every page of the file can be read and holds together.
+    bool IsSound();
     // Runs a statement of the store's own, such as the beginning or end of a transaction.
     void Execute(const std::string& sql);
+    // Takes back the open transaction, when there is one still.
+    void Rollback();
+    // Writes the open transaction's pages to the file ahead of its commit.
+    void WriteOut();
     // Logs every statement from now on.
     void GetDebugMessage();
 

@@ -57,14 +57,14 @@ void ModuleShop::ReportTap(int id) const { Report(kTappedReport + id); }
 
 void ModuleShop::TakeGift(int id) {
     const auto* good = GetCfgById(id);
-    if (!good || watching.contains(id) || !CanTakeGift(*good)) return;
+    ModuleAD& adverts = Kestrel::Module<ModuleAD>();
+    if (!good || adverts.IsRewardOnTheWay() || !CanTakeGift(*good)) return;
     if (good->CostItem == 0) return Buy(id, 1);
 
     const auto reward = [this, good] {
-        watching.erase(good->ID);
         if (CanTakeGift(*good)) Buy(good->ID, 1);
     };
-    if (Kestrel::Module<ModuleAD>().ShowVideoRewardAd(reward, id)) watching.insert(id);
+    adverts.ShowVideoRewardAd(reward, id);
 }
 
 std::int64_t ModuleShop::CooldownLeft(const ShopItem& item, int coolingTime) {

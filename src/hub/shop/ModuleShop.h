@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
 #include <vector>
 
 #include "data/config/ItemTables.h"
@@ -27,9 +26,9 @@ public:
     // Tells the service that the player reached for a good.
     void ReportTap(int id) const;
 
-    // Gives a recommended gift: at once, or when the video that it asks for has been watched. While that
-    // video shows and its reward is on the way, the gift takes no further video; and the reward is given only
-    // if the gift can still be had when it comes.
+    // Gives a recommended gift: at once, or when the video that it asks for has been watched. While a
+    // video's reward is on the way, no gift is taken; and the reward is given only if the gift can still be
+    // had when it comes.
     void TakeGift(int id);
     // Seconds until a recommended gift can be taken again; it can be once this is 0 or less.
     static std::int64_t CooldownLeft(const ShopItem& item, int coolingTime);
@@ -37,7 +36,4 @@ public:
 private:
     // The gift is in stock, neither used up for the day (which the player is told) nor cooling down.
     bool CanTakeGift(const StaticConfig::CfgShopTypeItem& good) const;
-
-    // Gifts whose video is showing or whose reward is on the way.
-    std::set<int> watching;
 };

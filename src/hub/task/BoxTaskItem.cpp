@@ -1,5 +1,7 @@
 #include "hub/task/BoxTaskItem.h"
 
+#include <algorithm>
+
 #include "data/defs/GameDef.h"
 #include "data/util/StringUtil.h"
 #include "hub/task/ModuleWay.h"
@@ -48,9 +50,11 @@ void BoxTaskItem::SetData(const TaskItem& info) {
     const int needed = info.cfg->TaskData;
     ImgKind->SetSprite(ResMgr::GetSprite("common", IconOf(info.cfg->TaskType)));
     TxtTittle->SetText(StringUtil::StrFormat(info.cfg->Desc, {std::to_string(needed)}));
-    TxtPro->SetText(fmt::format("{}/{}", info.num, needed));
+    // What is done beyond the need counts for nothing, so the text stops where the bar does.
+    const int done = std::min(info.num, needed);
+    TxtPro->SetText(fmt::format("{}/{}", done, needed));
     TxtPoint->SetText(fmt::format("活跃点+{}", info.cfg->ActivePoint));
-    ImgPro->SetWidth(info.num < needed ? info.num * kBarWidth / needed : kBarWidth);
+    ImgPro->SetWidth(done < needed ? done * kBarWidth / needed : kBarWidth);
 
     BtnGet->GetNode()->SetActive(info.stat == TaskStat::finish);
     BtnGo->GetNode()->SetActive(info.stat == TaskStat::unfinish);

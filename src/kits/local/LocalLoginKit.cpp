@@ -13,6 +13,14 @@
 
 using namespace engine;
 
+namespace {
+
+constexpr char kName[] = "小汐";
+
+std::string IdFile() { return Paths::Data() + "/local_open_id.txt"; }
+
+}  // namespace
+
 Future<KitAnswer<AccessToken>> LocalLoginKit::Login() {
     return Jobs::Run([] { return KitAnswer(AccessToken{"local"}); });
 }
@@ -20,13 +28,13 @@ Future<KitAnswer<AccessToken>> LocalLoginKit::Login() {
 Future<KitAnswer<LoginProfile>> LocalLoginKit::FetchProfile() {
     const int salt = Random::Range(0, std::numeric_limits<int>::max());
     const std::string freshId = "local-" + Md5Hex(fmt::format("{} {}", Clock::NowMs(), salt));
-    return Jobs::Run([freshId, path = Paths::Data() + "/local_open_id.txt"]() -> KitAnswer<LoginProfile> {
-        std::string openid(Trim(ReadFile(path).value_or("")));
-        if (openid.empty()) {
-            if (!WriteFile(path, freshId))
-                return std::make_exception_ptr(std::runtime_error("cannot write " + path));
-            openid = freshId;
-        }
-        return LoginProfile{openid, "小汐"};
+    return Jobs::Run([freshId, path = IdFile()]() -> KitAnswer<LoginProfile> {
+        const std::string openid(Trim(ReadFile(path).value_or("")));
+        if (!openid.empty()) return LoginProfile{openid, kName};
+        if (!WriteFile(path, freshId))
+            return std::make_exception_ptr(std::runtime_error("cannot write " + path));
+        return LoginProfile{freshId, kName, true};
     });
 }
+
+bool LocalLoginKit::Keep(const std::string& openid) { return WriteFile(IdFile(), openid); }

@@ -8,4 +8,5 @@ public:
     void Init(const std::string&) override {}
     engine::Future<KitAnswer<AccessToken>> Login() override;
     engine::Future<KitAnswer<LoginProfile>> FetchProfile() override;
+    bool Keep(const std::string& openid) override;
 };

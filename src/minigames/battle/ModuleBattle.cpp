@@ -132,7 +132,11 @@ void ModuleBattle::SetBattleTimes(int mainlineId) {
 int ModuleBattle::GetBattleTimesByMainlineId(int mainlineId) { return TodaysCount(mainlineId); }
 
 int& ModuleBattle::TodaysCount(int mainlineId) {
-    if (!records) records = StoredJson::Load<BattleRecord>(Player().ID + kRecordKey);
+    if (!records) {
+        const std::string key = Player().ID + kRecordKey;
+        GameUtil::ReplaceIfUnreadable(key);
+        records = StoredJson::Load<BattleRecord>(key);
+    }
     if (!TimeManage::Instance()->IsSameDay(records->time)) {
         records = BattleRecord{.time = TimeManage::Instance()->GetfCurSerTime()};
     }

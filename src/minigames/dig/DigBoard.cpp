@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "data/config/GameConfig.h"
 #include "data/config/Tables.h"
-#include "engine/core/Clock.h"
+#include "data/rules/TimeManage.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Preferences.h"
@@ -17,6 +18,20 @@ using namespace StaticConfig;
 using Kestrel::Config;
 
 namespace {
+
+// Far more steps than a player could ever buy, and far from overflowing.
+constexpr Preferences::Range kStepRange{0, 1'000'000'000};
+constexpr Preferences::Range kFoundRange{0, DigBoard::kCells};
+constexpr Preferences::Range kFlagRange{0, 1};
+constexpr Preferences::Range kProgressRange{0, DigStore::kAllFound};
+
+// The levels of the table, and the one after the last, which has no parts.
+Preferences::Range LevelRange() {
+    int highest = 0;
+    for (const CfgLegoPartGameItem& row : Config::GetDataInfo<CfgLegoPartGame>())
+        highest = std::max(highest, row.ID);
+    return {0, highest < std::numeric_limits<int>::max() ? highest + 1 : highest};
+}
 
 constexpr std::array kSpecs{"1:1", "1:2", "1:3", "1:4", "2:2", "2:3", "2:4"};
 
@@ -44,15 +59,17 @@ std::optional<DigBoard::Part> PartShowing(const std::string& picture) {
 }  // namespace
 
 void DigBoard::Load() {
+    DigStore::Settle();
     InitDay();
     InitCurrentPass();
-    obtainLegoNum = Preferences::GetInt(DigStore::kFound);
+    obtainLegoNum = Preferences::GetInt(DigStore::kFound, kFoundRange);
     InitDugCells();
     InitGetLegoPart();
 }
 
 void DigBoard::ResetLevel() {
-    Preferences::SetInt(DigStore::kLevel, ++curCurrentPass);
+    if (curCurrentPass < LevelRange().max) ++curCurrentPass;
+    Preferences::SetInt(DigStore::kLevel, curCurrentPass);
     obtainLegoNum = 0;
     Preferences::SetInt(DigStore::kFound, 0);
     Preferences::SetInt(DigStore::kDugListStarted, 0);
@@ -61,11 +78,17 @@ void DigBoard::ResetLevel() {
     InitGetLegoPart();
 }
 
-void DigBoard::AddSteps(int steps) { SetSteps(curRemainingStep + steps); }
+void DigBoard::AddSteps(int steps) {
+    SetSteps(static_cast<int>(
+        std::clamp<std::int64_t>(std::int64_t{Steps()} + steps, kStepRange.min, kStepRange.max)));
+}
 
-std::optional<DigBoard::Part> DigBoard::Dig(int cell) {
-    if (curRemainingStep <= 0 || IsDug(cell) || IsBarren()) return std::nullopt;
-    SetSteps(curRemainingStep - 1);
+int DigBoard::Steps() const { return Preferences::GetInt(DigStore::kSteps, kStepRange); }
+
+std::optional<DigBoard::Part> DigBoard::Dig(int cell, const Gift& give) {
+    if (Steps() <= 0 || IsDug(cell) || IsBarren()) return std::nullopt;
+    DigStore::Change change;
+    SetSteps(Steps() - 1);
     dug.push_back(cell);
     DigStore::SetCells(DigStore::kDugCells, dug);
 
@@ -78,12 +101,25 @@ std::optional<DigBoard::Part> DigBoard::Dig(int cell) {
     Preferences::SetString(DigStore::PictureKey(found.key), "");
     Preferences::SetInt(DigStore::kFound, ++obtainLegoNum);
     if (buried.empty()) Preferences::SetInt(DigStore::kProgress, DigStore::kAllFound);
+    if (!give) return found;
+    try {
+        change.CommitWith([&] {
+            give(found);
+            return true;
+        });
+    } catch (...) {
+        // The store has its old board back; so must this one.
+        Load();
+        throw;
+    }
     return found;
 }
 
 bool DigBoard::IsDug(int cell) const { return std::ranges::count(dug, cell) > 0; }
 
-bool DigBoard::IsComplete() const { return Preferences::GetInt(DigStore::kProgress) == DigStore::kAllFound; }
+bool DigBoard::IsComplete() const {
+    return Preferences::GetInt(DigStore::kProgress, kProgressRange) == DigStore::kAllFound;
+}
 
 bool DigBoard::IsOver() const { return IsComplete() || dug.size() >= kCells - 1; }
 
@@ -96,12 +132,12 @@ Vec2 DigBoard::PositionOf(int cell) {
 bool DigBoard::IsOutLimit(int index, int count) { return (index - 1) % kSide >= count - 1; }
 
 void DigBoard::InitDay() {
-    const DateTime now = Clock::LocalNow();
+    // The game clock's day, as the daily tasks', so that setting the device's clock on gives no steps.
+    const DateTime now = TimeManage::Instance()->GetServerTime();
     const std::string today = fmt::format("{}-{}-{}", now.year, now.month, now.day);
     const std::string lastDate = Preferences::GetString(DigStore::kLastDate);
     if (lastDate == today) {
         Log::Info("当天已经进入过");
-        curRemainingStep = Preferences::GetInt(DigStore::kSteps);
         return;
     }
     Log::Write(Log::Level::Info, lastDate.empty() ? "第一次进入" : "距离上次进入已经超过一天");
@@ -110,7 +146,7 @@ void DigBoard::InitDay() {
 }
 
 void DigBoard::InitCurrentPass() {
-    curCurrentPass = Preferences::GetInt(DigStore::kLevel);
+    curCurrentPass = Preferences::GetInt(DigStore::kLevel, LevelRange());
     if (curCurrentPass > 0) return;
     Log::Info("第一次进入默认第一关");
     curCurrentPass = 1;
@@ -118,7 +154,7 @@ void DigBoard::InitCurrentPass() {
 }
 
 void DigBoard::InitDugCells() {
-    if (Preferences::GetInt(DigStore::kDugListStarted) == 0) {
+    if (Preferences::GetInt(DigStore::kDugListStarted, kFlagRange) == 0) {
         Log::Info("第一次进入");
         Preferences::SetInt(DigStore::kDugListStarted, 1);
         DigStore::SetCells(DigStore::kDugCells, {});
@@ -128,7 +164,7 @@ void DigBoard::InitDugCells() {
 
 void DigBoard::InitGetLegoPart() {
     buried.clear();
-    if (Preferences::GetInt(DigStore::kPartsPlaced) == 0) {
+    if (Preferences::GetInt(DigStore::kPartsPlaced, kFlagRange) == 0) {
         Preferences::SetInt(DigStore::kPartsPlaced, 1);
         Preferences::SetInt(DigStore::kProgress, DigStore::kInPlay);
         StoreParts();
@@ -198,10 +234,7 @@ bool DigBoard::IsBare(const Part& part) const {
     return std::ranges::count_if(dug, [&](int cell) { return part.Covers(cell); }) == part.occupancy;
 }
 
-void DigBoard::SetSteps(int steps) {
-    curRemainingStep = steps;
-    Preferences::SetInt(DigStore::kSteps, steps);
-}
+void DigBoard::SetSteps(int steps) { Preferences::SetInt(DigStore::kSteps, steps); }
 
 void DigBoard::StoreParts() const {
     std::vector<int> keys;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,7 +8,8 @@
 #include "engine/core/Geometry.h"
 
 // The dig game without its screen: the level, the steps, the dug cells and the parts still buried. Every
-// change is stored at once, so a new board loads as the last one was left.
+// change is stored at once, so a new board loads as the last one was left; a find is stored as one with its
+// gift, so that no kill can give the same part twice or take the step without it.
 //
 // Cells are numbered from 1, down each column and then to the right. A part is known by its key cell, the
 // lowest that it covers, and reaches upward from there.
@@ -31,12 +33,16 @@ public:
     void ResetLevel();
     void AddSteps(int steps);
 
-    // Spends a step on a covered cell, and returns the part that this lays bare. Without steps, on a cell
-    // that is dug already or on a barren level, nothing changes.
-    std::optional<Part> Dig(int cell);
+    // Spends a step on a covered cell, and returns the part that this lays bare, once `give` has given it.
+    // Without steps, on a cell that is dug already or on a barren level, nothing changes; when `give` fails,
+    // neither does the board.
+    using Gift = std::function<void(const Part&)>;
+    std::optional<Part> Dig(int cell, const Gift& give = {});
 
     int Level() const { return curCurrentPass; }
-    int Steps() const { return curRemainingStep; }
+    // Read from the store each time: steps are bought outside the board, and a purchase that fails takes them
+    // back there.
+    int Steps() const;
     int Found() const { return obtainLegoNum; }
     int PartCount() const { return obtainLegoNum + static_cast<int>(buried.size()); }
     const std::vector<Part>& Buried() const { return buried; }
@@ -68,7 +74,6 @@ private:
     void StoreParts() const;
 
     int curCurrentPass = 1;
-    int curRemainingStep = 0;
     int obtainLegoNum = 0;
     std::vector<int> dug;
     std::vector<Part> buried;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,5 +27,24 @@ std::string PictureKey(int cell);
 // A stored list begins with a 0 that stands for no cell; these two add and drop it.
 std::vector<int> GetCells(const std::string& key);
 void SetCells(const std::string& key, const std::vector<int>& cells);
+
+// The board's changes from the moment this is made, made one with writes to the save file where they pay for
+// something or are paid for, as a find is with its part and bought steps with their price. Without that,
+// they are written at the end of the frame as any other preference.
+class Change {
+public:
+    Change();
+    Change(const Change&) = delete;
+    Change& operator=(const Change&) = delete;
+    ~Change();
+
+    // Runs `write` in one save transaction with the board's changes, so that a kill keeps both or neither,
+    // and a failure takes both back and throws. `write` tells whether it wrote anything.
+    void CommitWith(const std::function<bool()>& write);
+};
+
+// Keeps or takes back the board's last change, as the save file says whether its writes got there. Called
+// before the board is read.
+void Settle();
 
 }  // namespace DigStore

@@ -131,9 +131,15 @@ void UIInspire::BlockClick(Node* block, int cell) {
         return UIMgr::Open<UIPurchaseSteps>();
     }
     ShowBoom(block);
-    if (const auto found = board.Dig(cell)) {
-        ServerHelp::AddItem(found->itemId, 1, ServerHelp::CurrentPlayerId());
-        LegoFly(legoPos.extract(found->key).mapped());
+    const auto give = [](const DigBoard::Part& part) {
+        ServerHelp::AddItem(part.itemId, 1, ServerHelp::CurrentPlayerId());
+    };
+    try {
+        if (const auto found = board.Dig(cell, give)) LegoFly(legoPos.extract(found->key).mapped());
+    } catch (...) {
+        // The board is as it was before the tap, and so must the screen be.
+        ShowLevel();
+        throw;
     }
     ShowSteps();
     block->Destroy();
@@ -176,9 +182,12 @@ void UIInspire::judgeComplete() {
 }
 
 void UIInspire::StepRefresh(int steps) {
-    if (steps == UIPurchaseSteps::kClosed)
-        return EventMgr::Off(EventDef::PurchaseStep, this, &UIInspire::StepRefresh);
-    board.AddSteps(steps);
+    if (steps == UIPurchaseSteps::kClosed) {
+        EventMgr::Off(EventDef::PurchaseStep, this, &UIInspire::StepRefresh);
+    } else {
+        board.AddSteps(steps);
+    }
+    // A purchase that could not be saved takes its steps back from the board.
     ShowSteps();
 }
 

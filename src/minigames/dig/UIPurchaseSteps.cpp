@@ -3,6 +3,7 @@
 #include "data/config/GameConfig.h"
 #include "data/defs/EventDef.h"
 #include "data/rules/ServerHelp.h"
+#include "minigames/dig/DigStore.h"
 #include "shell/UIUtil.h"
 #include "shell/login/ModuleLogin.h"
 #include "shell/sound/ModuleSound.h"
@@ -55,8 +56,15 @@ void UIPurchaseSteps::OnClose() {
 void UIPurchaseSteps::Buy(int currency, int priceSetting) {
     // Once the dialog is closing nobody hears of the steps, so nothing may be paid for them.
     if (!UIMgr::IsOpen<UIPurchaseSteps>() || purchaseStep <= 0) return;
-    if (!ServerHelp::ChangeEnergyOrDiamond(currency, priceSetting, Player().ID)) return;
-    EventMgr::FireEvent(EventDef::PurchaseStep, purchaseStep);
+    bool paid = false;
+    DigStore::Change change;
+    change.CommitWith([&] {
+        paid = ServerHelp::ChangeEnergyOrDiamond(currency, priceSetting, Player().ID);
+        // The dig screen adds the steps to the board as it hears of them, inside the same change.
+        if (paid) EventMgr::FireEvent(EventDef::PurchaseStep, purchaseStep);
+        return paid;
+    });
+    if (!paid) return;
     UIUtil::ShowTips("购买成功");
     UIMgr::Close<UIPurchaseSteps>();
 }

@@ -27,8 +27,10 @@ void ModuleAD::Init() {
 
 bool ModuleAD::ShowVideoRewardAd(engine::Action calBack, int id) {
     if (!rewardVideoAdExample) return false;
-    rewardVideoAdExample->SetSuccessCalBack([this, calBack, id] { OnVideoClosed(calBack, id); });
     const bool shown = rewardVideoAdExample->ShowRewardAd();
+    // Only when a video shows, so that a request that finds none takes nothing from one still showing. The kit
+    // tells of the close in a later frame.
+    if (shown) rewardVideoAdExample->SetSuccessCalBack([this, calBack, id] { OnVideoClosed(calBack, id); });
     VoskSdk::Instance().ReqVideoReport(std::to_string(id), "0");
     return shown;
 }
@@ -39,8 +41,10 @@ void ModuleAD::LoadVideoRewardAd() {
 
 void ModuleAD::OnVideoClosed(const engine::Action& calBack, int id) {
     VoskSdk::Instance().ReqVideoReport(std::to_string(id + kFinishedIdOffset), "1");
+    rewardOnTheWay = true;
     TimerUtils::StartTimer("VideoRewardCalBack1", kRewardDelaySeconds, [this, calBack] {
         TimerUtils::CancelTimer("VideoRewardCalBack1");
+        rewardOnTheWay = false;
         if (calBack) calBack();
         LoadVideoRewardAd();
     });

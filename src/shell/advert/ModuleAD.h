@@ -16,9 +16,13 @@ public:
     // was ready, and `calBack` will not run.
     bool ShowVideoRewardAd(engine::Action calBack, int id);
     void LoadVideoRewardAd();
+    // From the close of a video to its reward.
+    bool IsRewardOnTheWay() const { return rewardOnTheWay; }
 
 private:
     void OnVideoClosed(const engine::Action& calBack, int id);
+
+    bool rewardOnTheWay = false;
 
     std::shared_ptr<RewardVideoAdExample> rewardVideoAdExample;
 };

@@ -67,6 +67,8 @@ bool RewardVideoAdExample::ShowRewardAd() {
     listener.onOther = [](const std::string& what) { Log::Info("rewarded video: {}", what); };
     Kit().Show(rewardAd, std::move(listener));
     rewardVideoAdLoadSuccess = false;
+    // A video that the kit cannot play is never closed: the next request then loads another.
+    loadError = true;
     return true;
 }
 

@@ -1,9 +1,10 @@
 #include "shell/login/ModuleLogin.h"
 
-#include <sqlite3.h>
-
 #include "data/config/Tables.h"
+#include "data/db/DataManage.h"
+#include "data/db/SaveProblem.h"
 #include "data/defs/EventDef.h"
+#include "data/rules/PlayerManage.h"
 #include "data/rules/ServerHelp.h"
 #include "data/rules/WeightManage.h"
 #include "data/util/GameUtil.h"
@@ -11,7 +12,6 @@
 #include "engine/core/Run.h"
 #include "framework/core/Global.h"
 #include "framework/core/StageMgr.h"
-#include "framework/storage/SqlConnection.h"
 #include "framework/util/Rand.h"
 #include "hub/goods/ModuleGoods.h"
 #include "kits/Kits.h"
@@ -70,10 +70,12 @@ Task ModuleLogin::KitLogin() {
     if (!saveProblem.empty()) co_return;
     LoginProfile profile;
     try {
-        profile.name = GameUtil::GetLocalStorageItem<std::string>(LoginKeys::kUserName);
-        profile.openid = GameUtil::GetLocalStorageItem<std::string>(LoginKeys::kOpenId);
-    } catch (const std::exception& error) {
-        StopOnSave(error);
+        SaveProblem::Guard([&] {
+            profile.name = GameUtil::GetLocalStorageItem<std::string>(LoginKeys::kUserName);
+            profile.openid = GameUtil::GetLocalStorageItem<std::string>(LoginKeys::kOpenId);
+        });
+    } catch (const SaveProblem& problem) {
+        StopOnSave(problem);
         co_return;
     }
     if (profile.openid.empty()) {
@@ -81,8 +83,16 @@ Task ModuleLogin::KitLogin() {
         const KitAnswer<LoginProfile> answer = co_await kit.FetchProfile();
         profile = answer.Value();
         Log::Info("TapTap 登录成功 profile: {}", engine::ToJsonText(profile));
-        GameUtil::SetLocalStorageItem(LoginKeys::kOpenId, profile.openid);
-        GameUtil::SetLocalStorageItem(LoginKeys::kUserName, profile.name);
+        try {
+            if (profile.madeNow) TakeSavedAccount(kit, profile);
+            SaveProblem::Guard([&] {
+                GameUtil::SetLocalStorageItem(LoginKeys::kOpenId, profile.openid);
+                GameUtil::SetLocalStorageItem(LoginKeys::kUserName, profile.name);
+            });
+        } catch (const SaveProblem& problem) {
+            StopOnSave(problem);
+            co_return;
+        }
     }
     VoskSdk::Instance().openid = profile.openid;
     VoskSdk::Instance().userName = profile.name;
@@ -101,23 +111,51 @@ void ModuleLogin::LocalLogin(const std::string& openId) {
     if (!saveProblem.empty()) return;
     try {
         ServerHelp::Login(openId, onLogin, "", kServerId);
-    } catch (const SQLite::Exception& error) {
-        StopOnSave(error);
+    } catch (const SaveProblem& problem) {
+        StopOnSave(problem);
     }
 }
 
-void ModuleLogin::StopOnSave(const std::exception& error) {
+void ModuleLogin::CheckSave() {
+    try {
+        PlayerManage::CheckAtStart();
+    } catch (const SaveProblem& problem) {
+        StopOnSave(problem);
+    }
+}
+
+void ModuleLogin::StopOnSave(const SaveProblem& problem) {
     if (!saveProblem.empty()) return;
-    const auto* inFile = dynamic_cast<const Kestrel::SqlFileError*>(&error);
-    const int code = inFile ? inFile->getErrorCode() : SQLITE_ERROR;
-    const char* what = code == SQLITE_FULL ? "存储空间已满，存档无法写入。"
-                       : code == SQLITE_CORRUPT || code == SQLITE_NOTADB ? "存档已损坏，无法读取。"
-                                                                         : "存档无法打开。";
-    saveProblem = fmt::format("{}\n游戏停在这里，没有改动你的进度。\n请关闭游戏，并保留这个文件：\n{}", what,
-                              inFile ? inFile->path : engine::Paths::Data());
-    Log::Error("The save cannot be read, and the game stops at the title: {}", error.what());
+    using Kind = SaveProblem::Kind;
+    const auto what = [&] {
+        switch (problem.kind) {
+            case Kind::Full: return "存储空间已满，存档无法写入。";
+            case Kind::Damaged: return "存档已损坏，无法读取。";
+            case Kind::NotWritable: return "存档无法写入。";
+            case Kind::Missing: return "存档文件不见了，这台设备上却还有玩过的记录。";
+            case Kind::Unreadable: break;
+        }
+        return "存档无法打开。";
+    };
+    const char* fileIs = problem.kind == Kind::Missing ? "不见了的文件" : "出问题的文件";
+    saveProblem = fmt::format("{}\n游戏停在这里，没有改动你的进度。\n{}：{}", what(), fileIs, problem.file);
+    keptFolder = DataManage::KeptFolder();
+    if (keptFolder)
+        saveProblem += fmt::format("\n\n也可以开始新游戏，旧存档的文件会原样移到：\n{}", *keptFolder);
+    Log::Error("The save cannot be read, and the game stops at the title: {}", problem.what());
     engine::Run::SetExitCode(1);
     if (UILogin* title = UIMgr::getUI<UILogin>()) title->ShowSaveProblem();
+}
+
+void ModuleLogin::StartAnew() {
+    if (keptFolder) DataManage::StartAnew(*keptFolder);
+}
+
+void ModuleLogin::TakeSavedAccount(LoginKit& kit, LoginProfile& profile) {
+    const std::optional<std::string> saved = PlayerManage::AccountForLostId();
+    if (!saved) return;
+    profile.openid = *saved;
+    if (!kit.Keep(*saved)) Log::Error("The login kit could not keep the login id {}", *saved);
 }
 
 void ModuleLogin::LoadGoodsItems() {

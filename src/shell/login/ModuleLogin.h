@@ -1,11 +1,15 @@
 #pragma once
 
-#include <exception>
+#include <optional>
 #include <string>
 
 #include "data/defs/UserInfo.h"
 #include "engine/core/Task.h"
 #include "framework/core/ModuleBase.h"
+
+class LoginKit;
+struct LoginProfile;
+class SaveProblem;
 
 namespace StaticConfig {
 struct CfgPlayerDrawItem;
@@ -34,11 +38,17 @@ public:
     void ChangeBirthDay(const std::string& birthday);
     void ChangeWeightImgID(int id);
 
+    // Stops at the title on a save that cannot be written, or whose files cannot all be read.
+    void CheckSave();
     // On a save that cannot be read: says so on the title and once in the log, reads and writes nothing more,
-    // and has the game end with an error once the player closes it.
-    void StopOnSave(const std::exception& error);
+    // and has the game end with an error once the player closes it, unless the player starts anew.
+    void StopOnSave(const SaveProblem& problem);
     // What the title says then; empty while the save is sound.
     std::string saveProblem;
+    // Where the old files would go for a new game; none when they could not be moved.
+    std::optional<std::string> keptFolder;
+    // A new game, with the old files kept aside.
+    void StartAnew();
 
     // These only tell the screens; they change nothing.
     void AddUserCoin(int coin);
@@ -53,6 +63,8 @@ public:
 private:
     engine::Task KitLogin();
     void LocalLogin(const std::string& openId);
+    // For an id that the kit has just made: the save's own account, when it has one.
+    static void TakeSavedAccount(LoginKit& kit, LoginProfile& profile);
     void OnCloseUI();
 
     // A kit login has been started and not refused.

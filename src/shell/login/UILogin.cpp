@@ -1,11 +1,11 @@
 #include "shell/login/UILogin.h"
 
+#include "data/db/SaveProblem.h"
 #include "data/util/GameUtil.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Slider.h"
 #include "framework/core/StageMgr.h"
-#include "framework/storage/SqlConnection.h"
 #include "framework/util/KLogger.h"
 #include "hub/home/UIHome.h"
 #include "shell/dialogs/UIIntroduction.h"
@@ -36,9 +36,10 @@ constexpr char kAgeNotice[] =
 // A local store that cannot be read stops the game here, and asks for no consent that it could not keep.
 bool HasConsent() {
     try {
-        return GameUtil::GetLocalStorageNumber(LoginKeys::kConsent, 0, 1) != 0;
-    } catch (const SQLite::Exception& error) {
-        Module<ModuleLogin>().StopOnSave(error);
+        return SaveProblem::Guard(
+            [] { return GameUtil::GetLocalStorageNumber(LoginKeys::kConsent, 0, 1) != 0; });
+    } catch (const SaveProblem& problem) {
+        Module<ModuleLogin>().StopOnSave(problem);
         return true;
     }
 }
@@ -49,6 +50,7 @@ void UILogin::OnInit() {
     OnClick("Button", [this] { OnStartClick(); });
     OnClick("BtnShiling", [] { UIMgr::Open<UIIntroduction>(kAgeNotice, 0); });
     OnClick("BtnClear", engine::Preferences::DeleteAll);
+    OnClick("BtnNewGame", [] { Module<ModuleLogin>().StartAnew(); });
     btnClear = GetChildObject("BtnClear");
     btnClear->SetActive(false);
     GetChildObject("Slider")->SetTakesInput(false);
@@ -75,7 +77,9 @@ void UILogin::RefreshLoading() {
     CancelTimer("RefreshLoading");
     GetChildObject("Button")->SetActive(true);
     for (const char* name : {"ImgProBg", "TxtPro", "loading_icon_01"}) GetChildObject(name)->SetActive(false);
-    if (!HasConsent()) UIMgr::Open<UIPrivacy>();
+    // Before anything is read for the player, so that nothing is played on a save that would not keep it.
+    Module<ModuleLogin>().CheckSave();
+    if (Module<ModuleLogin>().saveProblem.empty() && !HasConsent()) UIMgr::Open<UIPrivacy>();
     ShowSaveProblem();
     // The start button leads home.
     UIMgr::PrepareAhead<UIHome>(*this);
@@ -89,6 +93,7 @@ void UILogin::ShowSaveProblem() {
         GetChildObject(name)->SetActive(false);
     }
     GetComponent<Text>("TxtSaveProblem")->SetText(problem);
+    GetChildObject("BtnNewGame")->SetActive(Module<ModuleLogin>().keptFolder.has_value());
     GetChildObject("SaveProblem")->SetActive(true);
 }
 

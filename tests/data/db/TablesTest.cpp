@@ -134,6 +134,33 @@ TEST(SaveTables, ATransactionShowsAllOfItsWritesAtOnceOrNoneOnAnError) {
     EXPECT_NO_THROW(TalentDb().AddData({.talentId = 2}));
 }
 
+// An error that an operation catches on the way still takes all of it back, and what it writes afterwards
+// fails at once; an update of a row that the file does not hold is such an error.
+TEST(SaveTables, AnErrorCaughtInsideAnOperationTakesAllOfItBack) {
+    TestRun run;
+    ItemsDb items;
+    const auto stored = [] { return GameUtil::GetLocalStorageItem<int>("spent"); };
+    std::string failure;
+    try {
+        const SaveTransaction outer;
+        GameUtil::SetLocalStorageItem("spent", 5);
+        try {
+            items.UpdateItem({.itemId = 1, .amount = 2, .playerId = "p"});
+        } catch (const SQLite::Exception& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("ItemEntity has no row to change"));
+        }
+        EXPECT_THROW(items.AddData({.itemId = 2, .playerId = "p"}), SQLite::Exception);
+    } catch (const SQLite::Exception& error) {
+        failure = error.what();
+    }
+    EXPECT_THAT(failure, testing::HasSubstr("none of it is saved"));
+    EXPECT_THAT(QuerySave("SELECT count(*) FROM ItemEntity"), ElementsAre("0"));
+    EXPECT_EQ(stored(), 0);
+
+    items.AddData({.itemId = 2, .playerId = "p"});
+    EXPECT_THAT(QuerySave("SELECT itemId FROM ItemEntity"), ElementsAre("2"));
+}
+
 TEST(SaveTables, AnUpdateReachesEveryCopyOfAnItemAndAReadFindsTheOldest) {
     TestRun run;
     ItemsDb items;

@@ -104,6 +104,53 @@ TEST_F(TimeService, ATimeThatCannotBeRightIsRefusedWithAWarning) {
     EXPECT_TRUE(AwaitTime(kYearsAhead));
 }
 
+// The service answers one day while the device's calendar moves on.
+struct GameDay : testing::Test {
+    static constexpr int kDaySeconds = 24 * 3600;
+    const std::int64_t serviceDay = Clock::FromLocal({2026, 5, 7, 13, 30});
+
+    GameDay() {
+        server.Get("/rest/api3.do", [this](const httplib::Request&, httplib::Response& response) {
+            while (holding) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            response.set_content(R"({"data":{"t":")" + std::to_string(serviceDay) + R"("}})",
+                                 "application/json");
+        });
+    }
+    ~GameDay() override { holding = false; }
+
+    bool AwaitClock() {
+        return AwaitNetwork(player->run, [] { return TimeManage::Instance()->IsSet(); });
+    }
+    static std::map<int, int> Restocks() {
+        return GameUtil::GetUserLocalStorageItem<std::map<int, int>>("time");
+    }
+
+    std::atomic<bool> holding = true;
+    TestServer server;
+    ScopedSetting address{"PELZORA_TIME_URL", server.Start()};
+    std::optional<TestPlayer> player;
+};
+
+TEST_F(GameDay, TasksAndShopsKeepTheServicesDayWhateverTheDevice) {
+    player.emplace(TestPlayer::Tables{}, engine::RunOptions{.virtualClockMs = serviceDay});
+    EXPECT_EQ(player->TaskCount(TaskType::login), 0) << "the login waits for the game's day";
+    EXPECT_TRUE(ServerHelp::GetShopData().empty()) << "and so does the first stock";
+    holding = false;
+    ASSERT_TRUE(AwaitClock());
+    EXPECT_EQ(player->TaskCount(TaskType::login), 1);
+    ServerHelp::GetShopData();
+    const std::map<int, int> restocks = Restocks();
+    ASSERT_FALSE(restocks.empty());
+
+    for (int day = 1; day <= 2; ++day) {
+        player->Restart(kDaySeconds);
+        ASSERT_TRUE(AwaitClock());
+        EXPECT_EQ(player->TaskCount(TaskType::login), 1 + day);
+        ServerHelp::GetShopData();
+        EXPECT_EQ(Restocks(), restocks);
+    }
+}
+
 TEST(GameClock, DaysAreThoseOfTheLocalCalendar) {
     const ScopedSetting zone("TZ", "CST-8");
     TestRun run({.virtualClockMs = Clock::FromLocal({2026, 5, 7, 0, 1})});

@@ -62,15 +62,23 @@ TEST_F(DailyTasks, TheDayLastsUntilTheNextRun) {
               R"({"RefreshTime":"2024-5-8","records":{"1":1},"receive":[],"ActiveRecord":0,"rewards":[]})");
 }
 
-TEST_F(DailyTasks, AnUnreadableRecordIsNamedAndLeftAlone) {
+// Kept in memory only, an unreadable record would give the day's points and rewards again at every start.
+TEST_F(DailyTasks, AnUnreadableRecordIsReplacedAtItsFirstWriteSoItPaysTheDayOnceMoreAtMost) {
+    ServerHelp::GetActiveVal(player.id, 1);
+    ServerHelp::GetTaskReward(player.id, 1);
     GameUtil::SetUserLocalStorageItem("dailydata", "{broken");
     engine::Log::Capture log;
-    player.Restart();
-    EXPECT_TRUE(log.Has(engine::Log::Level::Error, player.id + "dailydata"));
-    EXPECT_EQ(player.TaskCount(TaskType::login), 1);
-
-    player.run.Restart();
-    EXPECT_EQ(GameUtil::GetLocalStorageItem<std::string>(player.id + "dailydata"), "{broken");
+    for (int start = 0; start < 3; ++start) {
+        player.Restart();
+        ServerHelp::GetActiveVal(player.id, 1);
+        ServerHelp::GetTaskReward(player.id, 1);
+    }
+    EXPECT_EQ(log.Count(engine::Log::Level::Error, player.id + "dailydata"), 1);
+    EXPECT_TRUE(log.Has(engine::Log::Level::Error, "replaced at its next write"));
+    EXPECT_EQ(player.Amount(kNote), 2);
+    EXPECT_EQ(
+        Saved(),
+        R"({"RefreshTime":"2024-5-7","records":{"1":3},"receive":[1],"ActiveRecord":20,"rewards":[1]})");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "data/db/SaveProblem.h"
 #include "data/defs/EventDef.h"
 #include "data/rules/PlayerManage.h"
 #include "data/rules/WeightManage.h"
@@ -132,7 +133,7 @@ TEST(Login, ASaveWhosePlayerCannotBeReachedIsNamedAndNeverGivenAFreshPlayer) {
 
         LoadShippedTables();
         EXPECT_THAT([] { ServerHelp::Login("tester", {}, "", 1); },
-                    testing::ThrowsMessage<Kestrel::SqlFileError>(testing::HasSubstr("pelzora_db.db")));
+                    testing::ThrowsMessage<SaveProblem>(testing::HasSubstr("pelzora_db.db")));
         EXPECT_THAT(QuerySave("SELECT COUNT(*) FROM PlayerEntity WHERE id IS NOT NULL AND id <> '42'"),
                     testing::AnyOf(ElementsAre("0"), ElementsAre("1")));
         EXPECT_EQ(QuerySave("SELECT * FROM ItemEntity"), items) << "no start items for a fresh player";
@@ -147,7 +148,7 @@ TEST(Login, AnEmptiedSaveBesideAPlayedLocalStoreIsNamed) {
     ASSERT_TRUE(engine::WriteFile(SaveFilePath(), ""));
 
     LoadShippedTables();
-    EXPECT_THROW(ServerHelp::Login("tester", {}, "", 1), Kestrel::SqlFileError);
+    EXPECT_THROW(ServerHelp::Login("tester", {}, "", 1), SaveProblem);
     EXPECT_THAT(QuerySave("SELECT COUNT(*) FROM AccountEntity"), ElementsAre("0"));
     EXPECT_THAT(QuerySave("SELECT COUNT(*) FROM ItemEntity"), ElementsAre("0"));
 }
@@ -175,8 +176,13 @@ TEST(Login, AnUnreadableSaveIsNamedAndLeftAlone) {
     const std::string garbage(4096, 'x');
     ASSERT_TRUE(engine::WriteFile(SaveFilePath(), garbage));
 
-    EXPECT_THAT([] { ServerHelp::Login("a", {}, "", 1); },
-                testing::ThrowsMessage<SQLite::Exception>(testing::HasSubstr("pelzora_db.db")));
+    try {
+        ServerHelp::Login("a", {}, "", 1);
+        ADD_FAILURE() << "the login went on";
+    } catch (const SaveProblem& problem) {
+        EXPECT_EQ(problem.kind, SaveProblem::Kind::Damaged);
+        EXPECT_EQ(problem.file, SaveFilePath());
+    }
     EXPECT_EQ(engine::ReadFile(SaveFilePath()), garbage);
 }
 
@@ -188,8 +194,71 @@ TEST(Login, AnUnreadableUnlockListIsNamedAndLeftAlone) {
     ServerHelp::CompleteMainline(1, player.id);
 
     EXPECT_TRUE(log.Has(Level::Error, "Place"));
-    EXPECT_THAT(ServerHelp::GetPlayerManage().GetPlaceUnlockIds(), ElementsAre(3, 2, 1));
+    // Place 1, whose condition held all along, is told again at the login; place 2 comes with the main line.
+    EXPECT_THAT(ServerHelp::GetPlayerManage().GetPlaceUnlockIds(), ElementsAre(3, 1, 2));
     EXPECT_THAT(QuerySave("SELECT data FROM UnlockEntity WHERE funcName = 'Place'"), ElementsAre("3-x"));
+}
+
+// The save says who the player is: an id that was lost finds the save's one account again, and an id that
+// the save does not know, beside an account that it does, is no reason to start over.
+TEST(Login, TheSaveIsWhoThePlayerIs) {
+    TestPlayer player(kSmallWorld);
+    ServerHelp::CompleteMainline(1, player.id);
+    player.run.Restart(60);
+    LoadShippedTables(kSmallWorld);
+    const auto everything = [] {
+        return std::pair(QuerySave("SELECT * FROM AccountEntity"), QuerySave("SELECT * FROM ItemEntity"));
+    };
+    const auto before = everything();
+
+    engine::Log::Capture log;
+    EXPECT_EQ(PlayerManage::AccountForLostId(), "tester");
+    EXPECT_EQ(log.Count(Level::Error, "tester"), 1);
+
+    EXPECT_THAT([] { ServerHelp::Login("some other id", {}, "", 1); },
+                testing::ThrowsMessage<SaveProblem>(testing::HasSubstr("AccountEntity")));
+    EXPECT_FALSE(ServerHelp::GetPlayerManage().IsLogin);
+    EXPECT_EQ(everything(), before);
+
+    ChangeSave("INSERT INTO AccountEntity (account, serverId, playerId) VALUES ('second', 1, '7')");
+    EXPECT_THROW(PlayerManage::AccountForLostId(), SaveProblem);
+    ChangeSave("DELETE FROM AccountEntity");
+    EXPECT_EQ(PlayerManage::AccountForLostId(), std::nullopt);
+}
+
+// Lost main-line rows come back finished up to the player's highest, and lost places from their conditions,
+// each with one line; a step finished again pays no first reward.
+TEST(Login, LostRowsAreToldFromWhatRemains) {
+    TestPlayer player;
+    for (int step = 1; step <= 3; ++step) ServerHelp::CompleteMainline(step, player.id);
+    const auto mainlines = QuerySave("SELECT mainlineId, finished FROM MainlineEntity ORDER BY mainlineId");
+    const std::vector<int> places = ServerHelp::GetPlayerManage().GetPlaceUnlockIds();
+    const int coins = player.Amount(ItemId::Coin);
+
+    for (const char* damage : {"DELETE FROM MainlineEntity", "UPDATE MainlineEntity SET mainlineId = 99"}) {
+        SCOPED_TRACE(damage);
+        ChangeSave(damage);
+        ChangeSave("DELETE FROM UnlockEntity WHERE funcName = 'Place'");
+        engine::Log::Capture log;
+        player.Restart();
+
+        EXPECT_EQ(log.Count(Level::Error, "MainlineEntity had lost 3 finished"), 1);
+        EXPECT_EQ(log.Count(Level::Error, "UnlockEntity had lost"), 1);
+        EXPECT_EQ(QuerySave("SELECT mainlineId, finished FROM MainlineEntity WHERE mainlineId < 99 "
+                            "ORDER BY mainlineId"),
+                  mainlines);
+        EXPECT_THAT(ServerHelp::GetPlayerManage().GetPlaceUnlockIds(),
+                    testing::UnorderedElementsAreArray(places));
+        EXPECT_THAT(QuerySave("SELECT COUNT(*) FROM UnlockEntity WHERE funcName = 'Place'"),
+                    ElementsAre("1"));
+        ServerHelp::CompleteMainline(2, player.id);
+        EXPECT_EQ(player.Amount(ItemId::Coin), coins) << "a first reward paid twice";
+
+        ChangeSave("DELETE FROM MainlineEntity WHERE mainlineId = 99");
+        engine::Log::Capture again;
+        player.Restart();
+        EXPECT_FALSE(again.Has(Level::Error, "had lost")) << "a sound save is told nothing";
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "data/rules/ShopManage.h"
 #include "data/util/GameUtil.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "support/data/TestPlayer.h"
 
 using testing::ElementsAre;
@@ -81,6 +82,28 @@ TEST_F(Shop, APurchaseIsNotedUntilTheNextRestock) {
 
     player.Restart(10 * kHour);
     EXPECT_EQ(FirstSlot().buyNumber, 0);
+}
+
+// Either note, kept in memory only, would restock the shops and give the gift again at every start.
+TEST_F(Shop, AnUnreadableStockOrStampsAreReplacedAtTheirFirstWriteSoTheyGiveADayOnceMoreAtMost) {
+    constexpr int kGift = 61;
+    ServerHelp::GetShopData();
+    ASSERT_TRUE(ServerHelp::Buy(kGift, 1, player.id));
+    for (const char* note : {"time", "shopdata"}) {
+        SCOPED_TRACE(note);
+        GameUtil::SetUserLocalStorageItem(note, "{broken");
+        engine::Log::Capture log;
+        int taken = 0;
+        // The screen offers the gift while it has not been taken since the last restock.
+        for (int start = 0; start < 3; ++start) {
+            player.Restart();
+            if (ServerHelp::GetShopData().at("1").at("1").buyNumber == 0)
+                taken += ServerHelp::Buy(kGift, 1, player.id);
+        }
+        EXPECT_EQ(taken, 1);
+        EXPECT_EQ(log.Count(engine::Log::Level::Error, player.id + note), 1);
+    }
+    EXPECT_EQ(player.Amount(7002), 3);
 }
 
 TEST_F(Shop, ARefusedPurchaseChangesNothing) {

@@ -97,16 +97,17 @@ TEST(LocalStorage, InsertNeedsANewKeyAndUpdateAnOldOne) {
     EXPECT_EQ(LocalStorage::GetItem("it's"), Bytes{3});
 }
 
-TEST(LocalStorage, AWriteThatFailsIsNotCalledASuccess) {
+TEST(LocalStorage, AWriteThatFailsFailsItsCaller) {
     TestRun run;
     LocalStorage::Insert("a", {1});
     SqlConnection(CachePath())
         .Execute(
             "CREATE TRIGGER full BEFORE INSERT ON recordindextabel BEGIN SELECT RAISE(FAIL, 'no room'); END");
 
-    engine::Log::Capture log;
-    EXPECT_FALSE(LocalStorage::Insert("b", {1}));
-    EXPECT_TRUE(log.Has(engine::Log::Level::Error, "could not insert tileset [b]"));
+    EXPECT_THAT([] { LocalStorage::Insert("b", {1}); },
+                testing::ThrowsMessage<SQLite::Exception>(
+                    testing::AllOf(testing::HasSubstr("cache.db"), testing::HasSubstr("no room"))));
+    EXPECT_EQ(LocalStorage::GetItem("b"), std::nullopt);
 }
 
 TEST(LocalStorage, AnUnreadableFileIsNamedAndLeftAlone) {

@@ -131,3 +131,52 @@ TEST_F(DigBoardTest, UnsoundRowsAndStoresAreReportedAndDoNotTrapThePlayer) {
     EXPECT_TRUE(log.Has(Log::Level::Error, "cannot be restored"));
     EXPECT_TRUE(board.IsComplete());
 }
+
+TEST_F(DigBoardTest, AFindWhoseGiftFailsLeavesTheBoardAsItWas) {
+    Start("1:1", 1);
+    const int key = board.Buried().at(0).key;
+    const auto failing = [](const DigBoard::Part&) { throw std::runtime_error("disk full"); };
+    EXPECT_THROW(board.Dig(key, failing), std::runtime_error);
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(board.Steps(), kDailySteps);
+        EXPECT_FALSE(board.IsDug(key));
+        EXPECT_EQ(board.Found(), 0);
+        EXPECT_EQ(board.Buried().size(), 1u);
+        Restart();
+    }
+    int given = 0;
+    EXPECT_EQ(board.Dig(key, [&](const DigBoard::Part&) { ++given; }).value().key, key);
+    Restart();
+    EXPECT_EQ(given, 1);
+    EXPECT_TRUE(board.IsComplete());
+}
+
+TEST_F(DigBoardTest, AChangeThatTheSaveNeverTookIsTakenBackOnLoad) {
+    Start("1:1", 1);
+    const int key = board.Buried().at(0).key;
+    // As a kill leaves it between the board's write and the save file's commit.
+    Preferences::BeginChange();
+    Preferences::SetInt(DigStore::kSteps, 1);
+    Preferences::SetString(DigStore::PictureKey(key), "");
+    Preferences::WriteChange(1);
+    Log::Capture log;
+    Restart();
+    EXPECT_TRUE(log.Has(Log::Level::Warning, "taken back"));
+    EXPECT_EQ(board.Steps(), kDailySteps);
+    EXPECT_EQ(board.Buried().size(), 1u);
+}
+
+TEST_F(DigBoardTest, DamagedCountersAreClampedIntoTheirRanges) {
+    Start("1:1", 1);
+    Preferences::SetInt(DigStore::kFound, 2147483647);
+    Preferences::SetInt(DigStore::kSteps, 2147483647);
+    Preferences::SetInt(DigStore::kLevel, 2147483647);
+    Log::Capture log;
+    Restart();
+    EXPECT_EQ(board.Found(), DigBoard::kCells);
+    EXPECT_EQ(board.PartCount(), DigBoard::kCells + 1);
+    board.AddSteps(2147483647);
+    EXPECT_GT(board.Steps(), kDailySteps);
+    EXPECT_EQ(board.Level(), 3);
+    EXPECT_EQ(log.Count(Log::Level::Error, "2147483647"), 3);
+}

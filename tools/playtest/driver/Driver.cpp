@@ -70,7 +70,15 @@ void Driver::Start() {
 
 void Driver::Frames(int count) {
     const Action step = [this] { run->Step(kFrameSeconds); };
-    while (count-- > 0) aroundFrame ? aroundFrame(step) : step();
+    while (count-- > 0) {
+        aroundFrame ? aroundFrame(step) : step();
+        // As the window does: the run ends, its files are set aside, and the next starts afresh.
+        if (Run::AnewAsked()) {
+            run.reset();
+            Paths::MoveAside(options.dataFolder, *Run::TakeAnew());
+            Start();
+        }
+    }
 }
 
 bool Driver::WaitFor(const std::function<bool()>& condition, float seconds) {
