@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
                    "The window's size, if not the largest that fits; too large, it shrinks to fit")
         ->type_name("WxH");
     app.add_option("--frames", options.frameLog,
-                   "Writes when each frame began, and whether it drew, to a file")
+                   "Writes when each frame began, whether it drew and what it first showed, to a file")
         ->type_name("FILE");
     CLI11_PARSE(app, argc, argv);
 

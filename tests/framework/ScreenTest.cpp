@@ -180,6 +180,9 @@ TEST(UIMgr, AScreenCanNeitherReopenNorCloseItselfAgainWhileItCloses) {
     EXPECT_FALSE(UIMgr::IsOpen<Page>());
 
     UIMgr::Open<Page>();
+    // Its pictures are waited for, as they are in a window.
+    EXPECT_FALSE(page->GetNode()->IsShown());
+    host.Frames(2);
     EXPECT_TRUE(page->GetNode()->IsShown());
 }
 
@@ -224,3 +227,28 @@ TEST(ScreenAdapters, ClearTheNotchAndCoverTheDisplay) {
 }
 
 }  // namespace
+
+TEST(UIMgr, TheScreensThatOneOpensHaveTheirLargestPicturesOnTheCardOnceThePlayerRestsThere) {
+    Host host({.headless = false});
+    engine::Window window({.size = engine::Vec2{150, 266}, .offscreen = true});
+    const auto frames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            host.Frames();
+            window.Draw();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    };
+    UIMgr::Open<Popup>(0);
+    frames(30);
+    ASSERT_TRUE(UIMgr::IsOpen<Popup>());
+    // The page's backdrop, which the popup does not show.
+    const engine::TexturePtr backdrop = ResMgr::GetSprite("common", "backdrop")->texture;
+    ASSERT_EQ(backdrop->onCard, 0);
+
+    UIMgr::PrepareAhead<Page>(*UIMgr::getUI<Popup>());
+    frames(30);
+    EXPECT_EQ(backdrop->onCard, 0) << "only once the player rests";
+    for (int frame = 0; frame < 300 && !backdrop->onCard; ++frame) frames(1);
+    EXPECT_GT(backdrop->onCard, 0);
+    EXPECT_FALSE(UIMgr::IsOpen<Page>());
+}

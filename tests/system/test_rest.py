@@ -2,10 +2,13 @@
 the whole process's processor time, with every thread of the renderer, against a bare window's in the same run.
 
 Where to tap is asked of playtest, which plays the same save to the same screen. The game writes when each frame
-began to a file (--frames), from which the longest frame after a screen opens is read. REST_SCREENS, a list of
-screens with commas between them, picks some of them.
+began to a file (--frames), and when a frame that first shows a screen whole was handed to the display, from
+which the longest frame after a tap and the time from the tap to the new screen are read. A screen that can be
+closed is then opened again, as a player comes back to it. REST_SCREENS, a list of screens with commas between
+them, picks some of them.
 """
 
+import ctypes
 import json
 import os
 import shutil
@@ -31,8 +34,10 @@ PATIENCE_SECONDS = 90
 # Of a core, above what the bare window costs. Other work on the machine barely moves a process's own processor
 # time, and a screen that draws all the time costs more than a whole core here.
 MOST_SHARE = 0.05
-# Two frames, and one more that a busy machine may keep the game waiting for.
-LONGEST_FRAME_MS = 50
+LONGEST_FRAME_MS = 33
+# From the tap to the frame that shows the new screen whole, the first time and when it was open before.
+MOST_FIRST_OPEN_MS = 150
+MOST_REOPEN_MS = 50
 MOST_MORE_MEMORY_MIB = 120
 # A screen that fails is measured again, up to so many times in all, and its best round counts.
 ROUNDS = 3
@@ -69,15 +74,27 @@ SCREENS = {
                            "UIBattleCostTips/BtnSure", "BtnRecommend", "BtnStart"]),
 }
 
+# What closes a screen, for it to be opened again by its last step.
+CLOSED_BY = {
+    "map": "UIWorld/BtnOut",
+    **{name: "BtnClose" for name in ["shop", "relax", "weight", "talents", "tasks", "phone", "main line", "profile",
+                                     "exercise", "dig", "creation"]},
+}
+
+
+def listed(values, form):
+    return ", ".join(form.format(value) for value in values) or "-"
+
 
 def path_of(step):
     return step if isinstance(step, str) else step[0]
 
 
-def places(save, steps):
-    """Plays the save to the screen in playtest, and answers where each step is, in pixels of the window."""
+def places(save, steps, closed_by):
+    """Plays the save to the screen in playtest, and answers where each step is, in pixels of the window, and
+    last where the screen is closed."""
     commands = ["until UILogin/Button", "tree UILogin/Button", "tap UILogin/Button", "gone UILogin", "wait 1"]
-    for step in steps:
+    for step in steps + ([closed_by] if closed_by else []):
         commands += [f"until {path_of(step)}", f"tree {path_of(step)}"]
         commands.append(f"tap {step}" if isinstance(step, str) else "wheel {} {}".format(*step))
         commands.append("wait 1")
@@ -91,6 +108,35 @@ def places(save, steps):
         raise AssertionError(f"playtest could not reach the screen: {failed[0]}")
     found = [json.loads(line.removeprefix("ok "))["at"] for line in lines if line.startswith("ok {")]
     return [(round(WIDTH / 2 + x), round(HEIGHT / 2 - y)) for x, y in found]
+
+
+class Pointer:
+    """Taps through the display's own test extension, so that the moment of the tap is known to the
+    millisecond: a program started for each tap would add its own start and end."""
+
+    HOLD_SECONDS = 0.05
+
+    def __init__(self, display):
+        self.x11, self.xtst = ctypes.CDLL("libX11.so.6"), ctypes.CDLL("libXtst.so.6")
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XFlush.argtypes = [ctypes.c_void_p]
+        self.xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
+                                                   ctypes.c_ulong]
+        self.xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.display = self.x11.XOpenDisplay(display.encode())
+        if not self.display:
+            raise AssertionError(f"the display {display} cannot be opened")
+        self.lifted = 0.0
+
+    def tap(self, x, y):
+        self.xtst.XTestFakeMotionEvent(self.display, -1, x, y, 0)
+        self.xtst.XTestFakeButtonEvent(self.display, 1, True, 0)
+        self.x11.XFlush(self.display)
+        time.sleep(self.HOLD_SECONDS)
+        self.lifted = time.monotonic()
+        self.xtst.XTestFakeButtonEvent(self.display, 1, False, 0)
+        self.x11.XFlush(self.display)
 
 
 def processor_seconds(pid):
@@ -114,17 +160,34 @@ def share_at_rest(pid):
     return (processor_seconds(pid) - before) / (ended - started), started, ended
 
 
+def frame_log(frames):
+    """Each frame as when it began and whether it was drawn, and each screen that appeared as when it did."""
+    turns, shown = [], []
+    for line in frames.read_text().splitlines():
+        at, what = line.split(maxsplit=1)
+        if what.startswith("shows "):
+            shown.append(float(at))
+        else:
+            turns.append((float(at), what == "1"))
+    return turns, shown
+
+
 def drawn_per_second(frames, since, until):
-    drawn = [line for line in frames.read_text().splitlines()
-             if line.endswith(" 1") and since * 1000 <= float(line.split()[0]) <= until * 1000]
+    drawn = [at for at, drawn in frame_log(frames)[0] if drawn and since * 1000 <= at <= until * 1000]
     return len(drawn) / (until - since)
 
 
 def longest_frame_ms(frames, since):
     """The longest frame that began in the opening after `since`, the wait for the first one included."""
-    began = [since * 1000] + [float(line.split()[0]) for line in frames.read_text().splitlines()
-                              if since * 1000 <= float(line.split()[0]) <= (since + OPENING_SECONDS) * 1000]
+    began = [since * 1000] + [at for at, _ in frame_log(frames)[0]
+                              if since * 1000 <= at <= (since + OPENING_SECONDS) * 1000]
     return max(b - a for a, b in zip(began, began[1:])) if len(began) > 1 else float("inf")
+
+
+def tap_to_shown_ms(frames, tapped):
+    """From the tap to the first screen that appeared after it."""
+    shown = [at for at in frame_log(frames)[1] if at >= tapped * 1000]
+    return shown[0] - tapped * 1000 if shown else float("inf")
 
 
 class RestTest(unittest.TestCase):
@@ -137,6 +200,7 @@ class RestTest(unittest.TestCase):
         cls.addClassCleanup(display.communicate)
         cls.addClassCleanup(display.terminate)
         cls.environment = {**ENVIRONMENT, "DISPLAY": ":" + display.stdout.readline().strip(), "WAYLAND_DISPLAY": ""}
+        cls.pointer = Pointer(cls.environment["DISPLAY"])
         cls.saves = {}
         guide = cls.folder / "guide.play"
         guide.write_text(GUIDE)
@@ -155,6 +219,11 @@ class RestTest(unittest.TestCase):
         while not condition():
             self.assertLess(time.monotonic(), deadline, "waited in vain")
             time.sleep(0.1)
+
+    def tap(self, x, y):
+        """Taps there, and answers when the finger was lifted, which is when a button answers."""
+        self.pointer.tap(x, y)
+        return self.pointer.lifted
 
     def start(self, command, log):
         with open(log, "w") as output:
@@ -175,8 +244,8 @@ class RestTest(unittest.TestCase):
         return share, memory
 
     def visit(self, name, save, steps, taps):
-        """Opens the screen in the game's window, and measures its share at rest, its memory and its longest frame
-        while it opens."""
+        """Opens the screen in the game's window, and opens it again if it can be closed, and measures its share
+        at rest, its memory, its longest frame while it opens and the time from the tap to it, both times."""
         data = self.folder / "data" / name
         shutil.rmtree(data, ignore_errors=True)
         shutil.copytree(self.saves[save], data)
@@ -185,55 +254,67 @@ class RestTest(unittest.TestCase):
                            "--frames", frames], log)
         self.wait_for(lambda: "the first picture is shown" in log.read_text())
         opened = time.monotonic()
+        longest, first, again = 0.0, None, None
         if steps is not None:
             self.wait_for(lambda: "iswork is finish" in log.read_text())
             time.sleep(BETWEEN_TAPS_SECONDS)
             for step, (x, y) in zip(["UILogin/Button", *steps], taps):
                 if isinstance(step, str):
-                    self.xdotool("mousemove", x, y, "click", 1)
+                    opened = self.tap(x, y)
                 else:
                     notches = step[1]
                     self.xdotool("mousemove", x, y, "click", "--repeat", abs(notches), 4 if notches > 0 else 5)
-                opened = time.monotonic()
+                    opened = time.monotonic()
                 time.sleep(BETWEEN_TAPS_SECONDS)
+            longest, first = longest_frame_ms(frames, opened), tap_to_shown_ms(frames, opened)
+            if name in CLOSED_BY:
+                self.tap(*taps[-1])
+                time.sleep(BETWEEN_TAPS_SECONDS)
+                opened = self.tap(*taps[len(steps)])
+                time.sleep(BETWEEN_TAPS_SECONDS)
+                longest, again = max(longest, longest_frame_ms(frames, opened)), tap_to_shown_ms(frames, opened)
         time.sleep(max(0.0, opened + SETTLE_SECONDS - time.monotonic()))
         share, started, ended = share_at_rest(game.pid)
         memory = resident_mib(game.pid)
-        longest = longest_frame_ms(frames, opened) if steps is not None else 0.0
         drawn = drawn_per_second(frames, started, ended)
         game.send_signal(signal.SIGTERM)
         self.assertEqual(game.wait(PATIENCE_SECONDS), 0, log.read_text()[-2000:])
         self.assertNotIn("Unhandled error", log.read_text())
-        return share, memory, longest, drawn
+        return share, memory, longest, drawn, first, again
 
-    def test_every_screen_at_rest_costs_next_to_nothing_and_opens_without_a_long_frame(self):
+    def test_every_screen_comes_at_once_without_a_long_frame_and_at_rest_costs_next_to_nothing(self):
         only = os.environ.get("REST_SCREENS")
         screens = {name: screen for name, screen in SCREENS.items() if not only or name in only.split(",")}
-        taps = {name: places(self.saves[save], steps) if steps is not None else []
+        taps = {name: places(self.saves[save], steps, CLOSED_BY.get(name)) if steps is not None else []
                 for name, (save, steps) in screens.items()}
         bare_share, bare_memory = self.bare_window()
         print(f"load {os.getloadavg()[0]:.1f}; a bare window {100 * bare_share:.1f} % of a core, {bare_memory:.0f} MiB")
-        print(f"{'screen':<24}{'% of a core':>20}{'drawn a second':>18}{'longest frame':>16}{'memory':>8}")
+        print(f"{'screen':<24}{'% of a core':>20}{'drawn a second':>18}{'longest frame':>16}{'memory':>8}"
+              f"{'tap to shown':>16}{'shown again':>16}")
         for name, (save, steps) in screens.items():
-            shares, longest, memory, drawn = [], [], [], []
+            shares, longest, memory, drawn, first, again = [], [], [], [], [], []
             for _ in range(ROUNDS):
-                share, mib, frame, frames = self.visit(name, save, steps, taps[name])
-                drawn.append(frames)
-                shares.append(share)
-                longest.append(frame)
-                memory.append(mib)
-                if min(shares) - bare_share < MOST_SHARE and min(longest) <= LONGEST_FRAME_MS:
+                share, mib, frame, frames, opened, reopened = self.visit(name, save, steps, taps[name])
+                for measures, value in [(shares, share), (memory, mib), (longest, frame), (drawn, frames),
+                                        (first, opened), (again, reopened)]:
+                    if value is not None:
+                        measures.append(value)
+                if (min(shares) - bare_share < MOST_SHARE and min(longest) <= LONGEST_FRAME_MS
+                        and min(first, default=0) <= MOST_FIRST_OPEN_MS and min(again, default=0) <= MOST_REOPEN_MS):
                     break
-            print(f"{name:<24}{', '.join(f'{100 * s:.1f}' for s in shares):>20}"
-                  f"{', '.join(f'{d:.1f}' for d in drawn):>18}{', '.join(f'{ms:.0f}' for ms in longest):>16}"
-                  f"{max(memory) - bare_memory:>+7.0f}M", flush=True)
+            print(f"{name:<24}{listed([100 * s for s in shares], '{:.1f}'):>20}{listed(drawn, '{:.1f}'):>18}"
+                  f"{listed(longest, '{:.0f}'):>16}{max(memory) - bare_memory:>+7.0f}M"
+                  f"{listed(first, '{:.0f}'):>16}{listed(again, '{:.0f}'):>16}", flush=True)
             with self.subTest(name, measure="share at rest"):
                 self.assertLess(min(shares) - bare_share, MOST_SHARE)
             with self.subTest(name, measure="longest frame as it opens"):
                 self.assertLessEqual(min(longest), LONGEST_FRAME_MS)
             with self.subTest(name, measure="memory"):
                 self.assertLessEqual(max(memory) - bare_memory, MOST_MORE_MEMORY_MIB)
-
+            with self.subTest(name, measure="from the tap to the screen"):
+                self.assertLessEqual(min(first, default=0), MOST_FIRST_OPEN_MS)
+            with self.subTest(name, measure="from the tap to the screen opened again"):
+                self.assertLessEqual(min(again, default=0), MOST_REOPEN_MS)
 
 if __name__ == "__main__":
     unittest.main()

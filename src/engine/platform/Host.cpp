@@ -97,8 +97,10 @@ int RunWindowOnce(const HostOptions& options, const Action& start) {
         run->Step(std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame));
         last = now;
         bool drawn = false;
+        std::vector<std::string> appeared;
         Log::Guard([&] {
             drawn = window.Draw();
+            if (drawn) appeared = Screen::TakeAppeared();
             // A step costs all that the process has done since the last: the renderer's threads may draw it
             // after Draw returns, the loop turns in between are there for the steps, and a step that changes
             // nothing on show costs only those.
@@ -121,6 +123,10 @@ int RunWindowOnce(const HostOptions& options, const Action& start) {
         if (frameLog) {
             const std::chrono::duration<double, std::milli> began = now.time_since_epoch();
             fmt::print(frameLog.get(), "{:.3f} {:d}\n", began.count(), drawn);
+            // What first appeared in this frame, at the moment it was handed to the display.
+            const std::chrono::duration<double, std::milli> presented = Steady::now().time_since_epoch();
+            for (const std::string& what : appeared)
+                fmt::print(frameLog.get(), "{:.3f} shows {}\n", presented.count(), what);
             std::fflush(frameLog.get());
         }
 

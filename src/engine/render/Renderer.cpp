@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/Jobs.h"
 #include "engine/core/Log.h"
@@ -16,9 +17,11 @@ namespace {
 // of a screen opened from it. Under a software renderer this is memory of the process.
 constexpr size_t kSpareBytes = 20 << 20;
 constexpr int kOwnPagesFromBytes = 64 << 10;
-// Pictures decoded ahead are put on the card up to this much a frame, so that a screen's many do not hold up
-// one frame. A larger picture goes alone.
-constexpr size_t kAheadBytesPerFrame = 4 << 20;
+// Pictures decoded ahead are put on the card for up to this long a frame, so that a screen's many do not hold
+// up one frame, yet go as fast as the machine allows. They go in bands of rows of about this size, and one
+// band goes in any frame.
+constexpr std::chrono::microseconds kAheadTimePerFrame{6000};
+constexpr size_t kAheadBandBytes = 1 << 20;
 // Until the screen that they were decoded for is shown, they count as on show.
 constexpr uint64_t kAheadFramesKept = 30;
 constexpr SDL_Color kSurround{0x3B, 0x2E, 0x24, 255};
@@ -141,7 +144,8 @@ void Renderer::DrawPasses(const DrawList& list, const Rect& viewport,
 
 // A large picture goes in bands of rows, over several frames; it is drawn by nothing until it is all there.
 void Renderer::SendDecodedAhead() {
-    for (size_t room = kAheadBytesPerFrame; room > 0;) {
+    using Steady = std::chrono::steady_clock;
+    for (const Steady::time_point until = Steady::now() + kAheadTimePerFrame; Steady::now() < until;) {
         if (!sending) {
             sending = Texture::NextDecodedAhead(premultiplied);
             if (!sending) return;
@@ -154,9 +158,7 @@ void Renderer::SendDecodedAhead() {
             sentRows = 0;
         }
         const size_t rowBytes = static_cast<size_t>(sending->Width()) * 4;
-        const int rows = std::clamp(static_cast<int>(room / rowBytes), 1, sending->Height() - sentRows);
-        SendRows(rows);
-        room -= std::min(room, rows * rowBytes);
+        SendRows(std::clamp(static_cast<int>(kAheadBandBytes / rowBytes), 1, sending->Height() - sentRows));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <mutex>
 #include <utility>
 
 #include "engine/core/Jobs.h"
@@ -49,12 +50,19 @@ int64_t BigEndianAt(std::string_view bytes, size_t at) {
     return value;
 }
 
+// Pictures decoded in the background, handed over from the worker, and whether all of them have come.
+struct Arrivals {
+    std::mutex lock;
+    std::vector<std::pair<TexturePtr, Pixels>> pictures;
+    bool done = false;
+};
+
 // Pictures decoded ahead, which the renderer takes a few at a time and puts on the graphics card, and what
 // waits for each lot to be there.
 class DecodedAhead : public Service {
 public:
-    void Add(std::vector<TexturePtr> textures, Action then) {
-        lots.push_back({std::move(textures), std::move(then), kFramesToWaitForTheCard});
+    void Add(std::vector<TexturePtr> textures, std::shared_ptr<Arrivals> arrivals, Action then) {
+        lots.push_back({std::move(textures), std::move(arrivals), std::move(then), kFramesToWaitForTheCard});
     }
 
     // The renderer takes a picture's pixels once they are all on the card.
@@ -70,6 +78,7 @@ public:
     void BeginFrame() override {
         std::vector<Action> due;
         std::erase_if(lots, [&](Lot& lot) {
+            if (!TakeArrived(*lot.arrivals)) return false;
             const bool sent = std::ranges::all_of(
                 lot.textures, [](const TexturePtr& t) { return t->pixels.bytes.empty(); });
             if (!sent && --lot.framesLeft > 0) return false;
@@ -77,7 +86,7 @@ public:
             for (const TexturePtr& texture : lot.textures) {
                 if (!texture->onCard && texture->pixels.premultiplied) texture->pixels = {};
             }
-            due.push_back(std::move(lot.then));
+            if (lot.then) due.push_back(std::move(lot.then));
             return true;
         });
         for (const Action& then : due) Log::Guard(then);
@@ -90,9 +99,21 @@ public:
 private:
     struct Lot {
         std::vector<TexturePtr> textures;
+        std::shared_ptr<Arrivals> arrivals;
         Action then;
         int framesLeft = 0;
     };
+
+    // The pixels are put in place on the main thread, which may have drawn one of these pictures meanwhile.
+    // True once all have come.
+    static bool TakeArrived(Arrivals& arrivals) {
+        const std::scoped_lock held(arrivals.lock);
+        for (auto& [texture, pixels] : std::exchange(arrivals.pictures, {})) {
+            if (texture->pixels.bytes.empty() && !texture->onCard) texture->pixels = std::move(pixels);
+        }
+        return arrivals.done;
+    }
+
     std::vector<Lot> lots;
 };
 
@@ -230,34 +251,39 @@ bool Texture::Prepare() {
 }
 
 void Texture::DecodeAhead(const std::vector<TexturePtr>& textures, Action then) {
-    using Decoded = std::pair<TexturePtr, std::optional<Pixels>>;
-    auto decoded = std::make_shared<std::vector<Decoded>>();
+    std::vector<TexturePtr> waiting;
     for (const TexturePtr& texture : textures) {
         if (!texture || !texture->IsFile() || !texture->pixels.bytes.empty() || texture->onCard) continue;
-        if (std::ranges::none_of(*decoded, [&](const Decoded& entry) { return entry.first == texture; }))
-            decoded->emplace_back(texture, std::nullopt);
+        if (std::ranges::find(waiting, texture) == waiting.end()) waiting.push_back(texture);
     }
+    DecodedAhead& ahead = Registry::Get<DecodedAhead>();
     // Before the first frame nothing is on show that waiting would keep moving: the first screen is built at
     // once, and its pictures are decoded side by side as it is first drawn.
-    if (decoded->empty() || Run::IsHeadless() || !Registry::Get<DecodedAhead>().drawing) return then();
-    const bool premultiply = Registry::Get<DecodedAhead>().premultiply;
-    // The pixels are put in place on the main thread, which may draw one of these pictures meanwhile.
+    if (waiting.empty() || (!Run::IsHeadless() && !ahead.drawing)) {
+        if (then) then();
+        return;
+    }
+    // A run with no display draws nothing, so it decodes nothing, but it waits for the worker all the same,
+    // as a window waits for the pictures.
+    const bool decodes = !Run::IsHeadless();
+    const bool premultiply = ahead.premultiply;
+    auto arrivals = std::make_shared<Arrivals>();
+    auto sources = std::make_shared<std::vector<TexturePtr>>(waiting);
+    ahead.Add(std::move(waiting), arrivals, std::move(then));
+    // The last hold on the pictures is let go on the main thread.
     Jobs::Post(
-        [decoded, premultiply] {
+        [sources, arrivals, premultiply, decodes] {
             std::vector<std::string_view> files;
-            for (const auto& [texture, pixels] : *decoded) files.push_back(texture->file);
+            for (const TexturePtr& texture : decodes ? *sources : std::vector<TexturePtr>())
+                files.push_back(texture->file);
             std::vector<std::optional<Pixels>> pixels = Pixels::DecodeSideBySide(files, premultiply);
-            for (size_t i = 0; i < pixels.size(); ++i) (*decoded)[i].second = std::move(pixels[i]);
-        },
-        [decoded, then = std::move(then)] {
-            std::vector<TexturePtr> ready;
-            for (auto& [texture, pixels] : *decoded) {
-                if (!pixels || !texture->pixels.bytes.empty() || texture->onCard) continue;
-                texture->pixels = std::move(*pixels);
-                ready.push_back(texture);
+            const std::scoped_lock held(arrivals->lock);
+            for (size_t i = 0; i < pixels.size(); ++i) {
+                if (pixels[i]) arrivals->pictures.emplace_back((*sources)[i], std::move(*pixels[i]));
             }
-            Registry::Get<DecodedAhead>().Add(std::move(ready), std::move(then));
-        });
+            arrivals->done = true;
+        },
+        [sources] {});
 }
 
 TexturePtr Texture::NextDecodedAhead(bool premultiplied) {

@@ -89,6 +89,7 @@ namespace {
 struct Wishes {
     int frameRate = 60;
     bool awake = false;
+    std::vector<std::string> appearing;
 };
 
 class FirstPicture : public Service {
@@ -115,6 +116,14 @@ void SetTargetFrameRate(int framesPerSecond) {
 }
 bool KeepsAwake() { return Registry::Get<Wishes>().awake; }
 void KeepAwake(bool awake) { Registry::Get<Wishes>().awake = awake; }
+void Appears(std::string what) {
+    // A run that never draws never takes them, and keeps only the latest.
+    constexpr size_t kMostKept = 16;
+    std::vector<std::string>& appearing = Registry::Get<Wishes>().appearing;
+    if (appearing.size() >= kMostKept) appearing.erase(appearing.begin());
+    appearing.push_back(std::move(what));
+}
+std::vector<std::string> TakeAppeared() { return std::exchange(Registry::Get<Wishes>().appearing, {}); }
 
 void AfterFirstPicture(Action then) {
     FirstPicture& first = Registry::Get<FirstPicture>();

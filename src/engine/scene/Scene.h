@@ -52,6 +52,10 @@ void KeepAwake(bool awake);
 void AfterFirstPicture(Action then);
 // Said by the window when it has shown its first picture.
 void FirstPictureShown();
+// Names what the next frame that is drawn shows for the first time, such as a screen that has just opened, so
+// that the time to it can be measured from outside.
+void Appears(std::string what);
+std::vector<std::string> TakeAppeared();
 }  // namespace Screen
 
 }  // namespace engine

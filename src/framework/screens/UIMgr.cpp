@@ -27,15 +27,45 @@ struct UIMgrInner : Singleton<UIMgrInner> {
     std::set<std::string> uiWaitOpen;
     std::map<std::string, Args> uiOpenArgs;
     engine::Signal<const std::string&> loadFailed;
+    // Screens whose pictures were not worth decoding ahead, whose templates need not be loaded for that
+    // again.
+    std::set<std::string> notPrepared;
     Ref<Node> canvasCommon, canvasToast, canvasTop;
 };
 
 UIMgrInner& Inner() { return UIMgrInner::Instance(); }
 
+// Pictures decoded ahead for the screens that one opens are kept on the graphics card up to this much, which
+// holds the map's town, the largest of all. They count among the pictures not on show that the renderer keeps
+// anyway.
+constexpr size_t kPreparedBytes = 12 << 20;
+// Preparing starts once the screen has been left alone this long, so that it holds up no tap.
+constexpr float kRestBeforePreparing = 1;
+
 const std::string* BundleRow(const std::string& name) {
     const auto& table = Global::Instance().UI2AB;
     const auto row = table.find(name);
     return row == table.end() ? nullptr : &row->second;
+}
+
+std::string BundleOf(const std::string& name) {
+    const std::string* row = BundleRow(name);
+    return row ? *row : engine::ToLower(name);
+}
+
+// Those of the template, and those that the screen puts in their place as it opens.
+std::vector<engine::TexturePtr> PicturesOf(const engine::Template& found, const UIBase& screen) {
+    std::vector<engine::TexturePtr> pictures = found.Pictures();
+    for (const engine::SpritePtr& sprite : screen.PicturesOnOpen()) {
+        if (sprite) pictures.push_back(sprite->texture);
+    }
+    return pictures;
+}
+
+// What decoding the picture would put in memory, or 0 if that is done already.
+size_t BytesToDecode(const engine::Texture& picture) {
+    if (!picture.IsFile() || picture.onCard || !picture.pixels.bytes.empty()) return 0;
+    return static_cast<size_t>(picture.Width()) * picture.Height() * 4;
 }
 
 }  // namespace
@@ -71,6 +101,7 @@ void UIMgr::Open(const std::string& name, Factory make, Args args) {
     if (screen->GetNode()->IsActive()) {
         inner.uiOpenDict[name] = screen;
         inner.uiCacheDict.erase(cached);
+        engine::Screen::Appears(name);
         return screen->Reopen();
     }
     // While it was hidden its pictures may have left the graphics card. It waits, as one being loaded does,
@@ -89,6 +120,7 @@ void UIMgr::ShowCached(const std::string& name, Factory make) {
     inner.uiOpenDict[name] = screen;
     screen->GetNode()->SetParent(Canvas(getUILevel(name)));
     screen->GetNode()->SetActive(true);
+    engine::Screen::Appears(name);
 }
 
 void UIMgr::Load(const std::string& name, Factory make) {
@@ -100,7 +132,8 @@ void UIMgr::Load(const std::string& name, Factory make) {
         std::unique_ptr<UIBase> screen = std::move(*made);
         Inner().uiWaitOpen.erase(name);
         Inner().uiOpenDict[name] = screen.get();
-        if (static_cast<UIBase*>(node->AddComponent(std::move(screen)))->isSetUp) return;
+        if (static_cast<UIBase*>(node->AddComponent(std::move(screen)))->isSetUp)
+            return engine::Screen::Appears(name);
 
         // Half set up, it would cover the game with no button to close it by.
         node->Destroy();
@@ -116,11 +149,8 @@ void UIMgr::Load(const std::string& name, Factory make) {
             return LoadFailed().Invoke(name);
         }
         const Made made = std::make_shared<std::unique_ptr<UIBase>>(make());
-        std::vector<engine::TexturePtr> pictures = found->Pictures();
-        for (const engine::SpritePtr& sprite : (*made)->PicturesOnOpen()) {
-            if (sprite) pictures.push_back(sprite->texture);
-        }
-        engine::Texture::DecodeAhead(pictures, [build, found, made] { build(found, made); });
+        engine::Texture::DecodeAhead(PicturesOf(*found, **made),
+                                     [build, found, made] { build(found, made); });
     };
 
     Inner().uiWaitOpen.insert(name);
@@ -131,6 +161,62 @@ void UIMgr::Load(const std::string& name, Factory make) {
         ResMgr::LoadABResAsync<engine::Template>(bundle ? *bundle : engine::ToLower(name), name, show,
                                                  [show] { show(nullptr); });
     }
+}
+
+engine::Task UIMgr::Prepare(std::vector<std::pair<std::string, Factory>> screens) {
+    co_await engine::Seconds(kRestBeforePreparing);
+    // The templates are loaded one after another, so that a tap meanwhile waits for one at most.
+    struct Candidate {
+        std::string name, bundle;
+        std::vector<engine::TexturePtr> pictures;
+    };
+    std::vector<Candidate> candidates;
+    for (const auto& [name, make] : screens) {
+        const UIMgrInner& inner = Inner();
+        if (inner.dictResType.contains(name) || inner.uiWaitOpen.contains(name) || IsOpen(name) ||
+            inner.uiCacheDict.contains(name) || inner.notPrepared.contains(name)) {
+            continue;
+        }
+        const engine::Future<engine::TemplatePtr> loaded;
+        const std::string bundle = BundleOf(name);
+        ResMgr::LoadABResAsync<engine::Template>(
+            bundle, name, [loaded](engine::TemplatePtr found) { loaded.Set(std::move(found)); },
+            [loaded] { loaded.Set(nullptr); });
+        const engine::TemplatePtr found = co_await loaded;
+        if (!found) continue;
+        candidates.push_back({name, bundle, PicturesOf(*found, *make())});
+    }
+
+    // Decoding a picture and putting it on the card take the longer the larger it is, so the largest are
+    // those worth having ahead.
+    std::vector<std::pair<engine::TexturePtr, size_t>> pictures;
+    for (size_t index = 0; index < candidates.size(); ++index) {
+        for (const engine::TexturePtr& picture : candidates[index].pictures) {
+            if (BytesToDecode(*picture) > 0 &&
+                std::ranges::none_of(pictures, [&](const auto& chosen) { return chosen.first == picture; }))
+                pictures.emplace_back(picture, index);
+        }
+    }
+    std::ranges::sort(pictures, std::greater{},
+                      [](const auto& entry) { return BytesToDecode(*entry.first); });
+    std::vector<engine::TexturePtr> chosen;
+    std::set<size_t> kept;
+    size_t room = kPreparedBytes;
+    for (const auto& [picture, index] : pictures) {
+        if (BytesToDecode(*picture) > room) continue;
+        room -= BytesToDecode(*picture);
+        chosen.push_back(picture);
+        kept.insert(index);
+    }
+    // A bundle kept stays open, as it does once its screen has been shown; the others close again unless
+    // something else holds them. The load took two references.
+    for (size_t index = 0; index < candidates.size(); ++index) {
+        if (kept.contains(index)) continue;
+        ResMgr::UnLoadAB(candidates[index].bundle);
+        ResMgr::UnLoadAB(candidates[index].bundle);
+        Inner().notPrepared.insert(candidates[index].name);
+    }
+    engine::Texture::DecodeAhead(chosen, {});
 }
 
 // A screen counts as open until its OnClose is over. Were it opened again from there, the rest of its OnClose

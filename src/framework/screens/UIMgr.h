@@ -39,6 +39,14 @@ public:
     }
     static void Close(const std::string& name);
 
+    // Once the player rests on the screen `from`, decodes ahead the slowest pictures of the screens that it
+    // opens, within a budget, so that the one tapped next comes at once. It stops if `from` is hidden.
+    template <class... T>
+    static void PrepareAhead(UIBase& from) {
+        from.StartTask(Prepare(
+            {{engine::TypeName<T>(), []() -> std::unique_ptr<UIBase> { return std::make_unique<T>(); }}...}));
+    }
+
     // Throws when the screen is not open.
     template <class T>
     static T* getUI() {
@@ -85,6 +93,7 @@ private:
     static void Open(const std::string& name, Factory make, Args args);
     static void Load(const std::string& name, Factory make);
     static void ShowCached(const std::string& name, Factory make);
+    static engine::Task Prepare(std::vector<std::pair<std::string, Factory>> screens);
     static UIBase* getUI(const std::string& name);
     static bool IsOpen(const std::string& name);
     static void Attach(const std::string& name);

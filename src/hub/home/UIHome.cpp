@@ -8,8 +8,14 @@
 #include "data/rules/WeightManage.h"
 #include "engine/core/Clock.h"
 #include "hub/gm/UIGM.h"
+#include "hub/mainline/UIMainLine.h"
+#include "hub/profile/UIPlayerInfo.h"
+#include "hub/shop/UIShop.h"
 #include "hub/stress/UIStress.h"
+#include "hub/talent/UIAbility.h"
+#include "hub/task/UIDailyTask.h"
 #include "hub/weight/UIReduceWeightAni.h"
+#include "hub/weight/UIWeight.h"
 #include "hub/world/UINewPlace.h"
 #include "hub/world/UIWorld.h"
 #include "minigames/creation/UICreation.h"
@@ -95,6 +101,9 @@ void UIHome::OnOpen(const Args&) {
     EventMgr::On(EventDef::PlayOpenHomeAni, this, &UIHome::OnOpenHomeAni);
     ServerHelp::GetPhoneManage().GetData();
     VoskSdk::Instance().ReqEventReport(VoskEventId::EnterGame);
+    // What its buttons, and those of its name plate, weight badge and menu bar, open.
+    UIMgr::PrepareAhead<UIExercise, UIInspire, UICreation, UIStress, UIWorld, UIPhone, UIMainLine, UIShop,
+                        UIAbility, UIDailyTask, UIPlayerInfo, UIWeight>(*this);
 }
 
 void UIHome::OnClose() {
@@ -152,6 +161,8 @@ void UIHome::OnBtnPhoneClick() {
 
 std::vector<engine::SpritePtr> UIHome::PicturesOnOpen() const {
     const bool night = IsNightNow();
+    // The title names home ahead of the login, when there is no weight yet to choose her figure by.
+    if (!Module<ModuleLogin>().GetUserInfo()) return {Background(night)};
     return {Background(night), Heroine(night)};
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "framework/core/StageMgr.h"
 #include "framework/util/KLogger.h"
+#include "hub/home/UIHome.h"
 #include "shell/dialogs/UIIntroduction.h"
 #include "shell/login/LoginKeys.h"
 #include "shell/login/ModuleLogin.h"
@@ -80,6 +81,8 @@ void UILogin::RefreshLoading() {
     Module<ModuleLogin>().CheckSave();
     if (Module<ModuleLogin>().saveProblem.empty() && !HasConsent()) UIMgr::Open<UIPrivacy>();
     ShowSaveProblem();
+    // The start button leads home.
+    UIMgr::PrepareAhead<UIHome>(*this);
 }
 
 void UILogin::ShowSaveProblem() {
