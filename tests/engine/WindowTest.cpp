@@ -185,6 +185,16 @@ struct HiddenWindow {
         SDL_DestroyWindow};
     const std::unique_ptr<Renderer> renderer = window ? std::make_unique<Renderer>(window.get()) : nullptr;
     const Rect viewport{{0, 0}, {150, 266}};
+
+    // The renderer once it has found out, over its first frames, whether the window keeps its picture; it
+    // draws those whole.
+    Renderer& Learnt() {
+        for (int frame = 0; frame < 3; ++frame) {
+            renderer->Draw({}, viewport);
+            renderer->Present();
+        }
+        return *renderer;
+    }
 };
 
 // Whatever changes, what is drawn again where it changed, over the last picture, is what drawing it all
@@ -212,13 +222,8 @@ TEST(Renderer, DrawsAgainOnlyWhereTheListChangedAndGetsTheWholePicture) {
     };
     HiddenWindow hidden;
     ASSERT_TRUE(hidden.renderer);
-    Renderer& renderer = *hidden.renderer;
+    Renderer& renderer = hidden.Learnt();
     const Rect viewport = hidden.viewport;
-    // It finds out over its first frames whether the window keeps its picture, and draws them whole.
-    for (int frame = 0; frame < 3; ++frame) {
-        renderer.Draw({}, viewport);
-        renderer.Present();
-    }
     for (const Case& each : cases) {
         TestScene scene({.screenSize = viewport.max});
         Node* root = scene.Build(R"(
@@ -276,12 +281,8 @@ TEST(Renderer, LeavesNoMarkOfFindingOutWhetherTheWindowKeepsItsPicture) {
 TEST(Renderer, DrawsAgainOnlyWhereTheDisplayShowsWhatChangedOnARenderTexture) {
     HiddenWindow hidden;
     ASSERT_TRUE(hidden.renderer);
-    Renderer& renderer = *hidden.renderer;
+    Renderer& renderer = hidden.Learnt();
     const Rect viewport = hidden.viewport;
-    for (int frame = 0; frame < 3; ++frame) {
-        renderer.Draw({}, viewport);
-        renderer.Present();
-    }
     const TexturePtr stage = Texture::RenderTarget(64, 64);
     // The stage is shown twice as large as it is, at (10, 20).
     const Rect shown{{10, 20}, {138, 148}};
