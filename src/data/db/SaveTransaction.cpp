@@ -14,6 +14,9 @@
 
 namespace {
 
+// The local store's file, as the save file's connection has it attached.
+constexpr const char* kStoreSchema = "cache";
+
 struct SaveFile : Kestrel::Singleton<SaveFile> {
     std::unique_ptr<Kestrel::SqlConnection> connection;
     int depth = 0;
@@ -34,11 +37,11 @@ void ReadFilesAgain() {
     if (const auto& reload = SaveFile::Instance().reload) Logged(reload);
 }
 
-// Both files, whatever fails on the way: this runs only when something has failed already.
+// Both files at once, whatever fails on the way: this runs only when something has failed already.
 void TakeBack() {
     SaveFile::Instance().poisoned = false;
     Logged([] { SaveFileConnection().Rollback(); });
-    Logged([] { Kestrel::LocalStorage::Rollback(); });
+    Kestrel::LocalStorage::Leave();
     ReadFilesAgain();
 }
 
@@ -76,13 +79,14 @@ SaveTransaction::SaveTransaction() : errorsOnTheWay(std::uncaught_exceptions()) 
         ++file.depth;
         return;
     }
-    SaveFileConnection().Execute("BEGIN");
-    try {
-        Kestrel::LocalStorage::Begin();
-    } catch (...) {
-        Logged([] { SaveFileConnection().Rollback(); });
-        throw;
-    }
+    Kestrel::SqlConnection& connection = SaveFileConnection();
+    // Attached at the first operation, outside its transaction as SQLite requires, and only once the store
+    // has opened its own file: an attach would make a missing one without the store's tables.
+    if (!connection.Attached(kStoreSchema)) connection.Attach(Kestrel::LocalStorage::Path(), kStoreSchema);
+    // Deferred: the store's own connection holds no lock to wait for, as it has no transaction and resets
+    // every statement after use.
+    connection.Execute("BEGIN");
+    Kestrel::LocalStorage::Join(connection, kStoreSchema);
     file.depth = 1;
 }
 
@@ -103,19 +107,10 @@ void SaveTransaction::End(bool failed) {
         return;
     }
     try {
-        Kestrel::LocalStorage::WriteOut();
         SaveFileConnection().Execute("COMMIT");
     } catch (...) {
         TakeBack();
         throw;
     }
-    try {
-        Kestrel::LocalStorage::Commit();
-    } catch (const std::exception& error) {
-        engine::Log::Error("The local store could not note what was saved, and takes its part back: {}",
-                           error.what());
-        Logged([] { Kestrel::LocalStorage::Rollback(); });
-        ReadFilesAgain();
-        throw;
-    }
+    Kestrel::LocalStorage::Leave();
 }

@@ -33,12 +33,11 @@ bool LocalStorage::TablesMadeAnew() { return Cache().TablesMadeAnew(); }
 bool LocalStorage::IsSound() { return Cache().IsSound(); }
 
 bool LocalStorage::AnyKeyEndingWith(const std::string& suffix) { return Cache().AnyRecordEndingWith(suffix); }
-void LocalStorage::Begin() { Cache().Execute("BEGIN"); }
 
-void LocalStorage::Commit() { Cache().Execute("COMMIT"); }
+const std::string& LocalStorage::Path() { return Cache().Path(); }
 
-void LocalStorage::Rollback() { Cache().Rollback(); }
+void LocalStorage::Join(SqlConnection& shared, const std::string& schema) { Cache().Join(shared, schema); }
 
-void LocalStorage::WriteOut() { Cache().WriteOut(); }
+void LocalStorage::Leave() { Cache().Leave(); }
 
 }  // namespace Kestrel
