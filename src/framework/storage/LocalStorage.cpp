@@ -36,6 +36,12 @@ bool LocalStorage::AnyKeyEndingWith(const std::string& suffix) { return Cache().
 
 const std::string& LocalStorage::Path() { return Cache().Path(); }
 
+void LocalStorage::Begin() { Cache().Execute("BEGIN"); }
+
+void LocalStorage::Commit() { Cache().Execute("COMMIT"); }
+
+void LocalStorage::Rollback() { Cache().Rollback(); }
+
 void LocalStorage::Join(SqlConnection& shared, const std::string& schema) { Cache().Join(shared, schema); }
 
 void LocalStorage::Leave() { Cache().Leave(); }

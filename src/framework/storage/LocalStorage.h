@@ -24,6 +24,12 @@ public:
     // True when some key that ends so has a blob.
     static bool AnyKeyEndingWith(const std::string& suffix);
 
+    // Holds the writes of the store's own connection from Begin on until Commit, or takes them back.
+    static void Begin();
+    static void Commit();
+    // Takes the open transaction back, when an error has not already done so.
+    static void Rollback();
+
     // The store's file, opened (and made, when missing) first.
     static const std::string& Path();
     // Until Leave, the store reads and writes through `shared`, which has the store's file attached as

@@ -45,6 +45,8 @@ SqlConnection::Prepared& SqlConnection::Prepare(const std::string& sql) {
 }
 
 void SqlConnection::Attach(const std::string& file, const std::string& schema) {
+    // This file's schema is read first, so that its own damage is told as its own and not the attached one's.
+    Execute("SELECT count(*) FROM main.sqlite_master");
     try {
         Execute(fmt::format("ATTACH DATABASE ? AS {}", schema), file);
         attached.emplace(schema, file);

@@ -191,6 +191,10 @@ bool SqlLiteCache::AnyRecordEndingWith(const std::string& suffix) {
     return found;
 }
 
+void SqlLiteCache::Execute(const std::string& sql) { Connection().Execute(sql); }
+
+void SqlLiteCache::Rollback() { Connection().Rollback(); }
+
 void SqlLiteCache::GetDebugMessage() {
     const auto logStatement = [](unsigned, void*, void*, void* sql) {
         Log::Info("{}", static_cast<const char*>(sql));

@@ -39,6 +39,10 @@ public:
     bool AnyRecordEndingWith(const std::string& suffix);
     // Every page of the file can be read and holds together.
     bool IsSound();
+    // Runs a statement of the store's own, such as the beginning or end of a transaction.
+    void Execute(const std::string& sql);
+    // Takes back the open transaction, when there is one still.
+    void Rollback();
     const std::string& Path() const { return _dbPath; }
     // Until Leave, reads and writes go through `shared`, which has the file attached as `schema`, so that
     // they belong to its transaction. The store's own connection holds no lock meanwhile.
