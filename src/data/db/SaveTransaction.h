@@ -23,7 +23,8 @@ void CloseSaveFile();
 //
 // The save file's connection has the local store's file attached, and the store reads and writes through it
 // while an operation is open, so that the one commit at its end keeps both files' writes or neither: SQLite
-// commits attached files together through a journal of journals beside the save file.
+// commits attached files together through a journal of journals beside the save file. An operation that
+// begins before anything has opened the save file, as the title's do, has the local store alone.
 class SaveTransaction {
 public:
     SaveTransaction();

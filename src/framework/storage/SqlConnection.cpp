@@ -61,6 +61,14 @@ void SqlConnection::Attach(const std::string& file, const std::string& schema) {
                                     SQLITE_ERROR);
         }
     } catch (const SQLite::Exception& error) {
+        // Detached again, so that the next operation tries it anew rather than commit without it.
+        if (attached.erase(schema) > 0) {
+            try {
+                Execute(fmt::format("DETACH DATABASE {}", schema));
+            } catch (const SQLite::Exception&) {
+                // The error that made it fail is the one to tell.
+            }
+        }
         // Statements fail naming this connection's file; the failure is the attached one's.
         const std::string what = error.what();
         const std::string ours = path + ": ";
