@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <memory>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
@@ -14,9 +15,14 @@
 
 namespace {
 
+// The local store's file, as the save file's connection has it attached.
+constexpr const char* kStoreSchema = "cache";
+
 struct SaveFile : Kestrel::Singleton<SaveFile> {
     std::unique_ptr<Kestrel::SqlConnection> connection;
     int depth = 0;
+    // The open operation began before the save file was opened, and has the local store alone.
+    bool storeAlone = false;
     // An error has left an inner operation of the one that is open.
     bool poisoned = false;
     std::function<void()> reload;
@@ -34,25 +40,36 @@ void ReadFilesAgain() {
     if (const auto& reload = SaveFile::Instance().reload) Logged(reload);
 }
 
-// Both files, whatever fails on the way: this runs only when something has failed already.
+// Both files at once, whatever fails on the way: this runs only when something has failed already.
 void TakeBack() {
-    SaveFile::Instance().poisoned = false;
-    Logged([] { SaveFileConnection().Rollback(); });
-    Logged([] { Kestrel::LocalStorage::Rollback(); });
+    SaveFile& file = SaveFile::Instance();
+    file.poisoned = false;
+    if (std::exchange(file.storeAlone, false)) {
+        Logged([] { Kestrel::LocalStorage::Rollback(); });
+    } else {
+        Logged([] { SaveFileConnection().Rollback(); });
+        Kestrel::LocalStorage::Leave();
+    }
     ReadFilesAgain();
 }
 
+std::string SavePath() { return engine::Paths::Data() + "/" + kSaveFileName; }
+
 [[noreturn]] void FailAfterInnerError() {
-    throw Kestrel::SqlFileError(SaveFileConnection().Path(),
-                                "a write of this operation failed, so none of it is saved", SQLITE_ABORT);
+    throw Kestrel::SqlFileError(SavePath(), "a write of this operation failed, so none of it is saved",
+                                SQLITE_ABORT);
 }
 
 }  // namespace
 
 Kestrel::SqlConnection& SaveFileConnection() {
-    auto& connection = SaveFile::Instance().connection;
+    SaveFile& file = SaveFile::Instance();
+    auto& connection = file.connection;
     if (!connection) {
-        const std::string path = engine::Paths::Data() + "/" + kSaveFileName;
+        // Its writes could not belong to the operation, which commits the local store alone.
+        if (file.storeAlone)
+            engine::Fail("The save file is opened inside an operation that began without it");
+        const std::string path = SavePath();
         engine::Log::Info("{}", engine::Paths::Data());
         engine::Log::Info("db_connection_string{}", path);
         connection = std::make_unique<Kestrel::SqlConnection>(path);
@@ -76,13 +93,22 @@ SaveTransaction::SaveTransaction() : errorsOnTheWay(std::uncaught_exceptions()) 
         ++file.depth;
         return;
     }
-    SaveFileConnection().Execute("BEGIN");
-    try {
+    // Until the start checks or the login have opened the save file, nothing can write it: the title's
+    // operations keep to the local store, and neither read a save file that may be damaged nor make one.
+    if (!file.connection) {
         Kestrel::LocalStorage::Begin();
-    } catch (...) {
-        Logged([] { SaveFileConnection().Rollback(); });
-        throw;
+        file.storeAlone = true;
+        file.depth = 1;
+        return;
     }
+    Kestrel::SqlConnection& connection = *file.connection;
+    // Attached at the first operation, outside its transaction as SQLite requires, and only once the store
+    // has opened its own file: an attach would make a missing one without the store's tables.
+    if (!connection.Attached(kStoreSchema)) connection.Attach(Kestrel::LocalStorage::Path(), kStoreSchema);
+    // Deferred: the store's own connection holds no lock to wait for, as it has no transaction and resets
+    // every statement after use.
+    connection.Execute("BEGIN");
+    Kestrel::LocalStorage::Join(connection, kStoreSchema);
     file.depth = 1;
 }
 
@@ -103,19 +129,14 @@ void SaveTransaction::End(bool failed) {
         return;
     }
     try {
-        Kestrel::LocalStorage::WriteOut();
-        SaveFileConnection().Execute("COMMIT");
+        if (file.storeAlone) {
+            Kestrel::LocalStorage::Commit();
+        } else {
+            SaveFileConnection().Execute("COMMIT");
+        }
     } catch (...) {
         TakeBack();
         throw;
     }
-    try {
-        Kestrel::LocalStorage::Commit();
-    } catch (const std::exception& error) {
-        engine::Log::Error("The local store could not note what was saved, and takes its part back: {}",
-                           error.what());
-        Logged([] { Kestrel::LocalStorage::Rollback(); });
-        ReadFilesAgain();
-        throw;
-    }
+    if (!std::exchange(file.storeAlone, false)) Kestrel::LocalStorage::Leave();
 }

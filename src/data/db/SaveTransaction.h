@@ -21,11 +21,10 @@ void CloseSaveFile();
 // one: it takes everything back at its end, even when the error was caught on the way, and each write that it
 // attempts after the error fails at once.
 //
-// Before anything commits, both files are given all their pages, so that a full disk or a failed write takes
-// the whole operation back. The save file then commits first and the local store second. Only the local
-// store's last step, which marks its first page and ends its journal, can still fail after the save file's
-// commit; its part is then taken back, as a kill between the two commits would, and the error is raised all
-// the same.
+// The save file's connection has the local store's file attached, and the store reads and writes through it
+// while an operation is open, so that the one commit at its end keeps both files' writes or neither: SQLite
+// commits attached files together through a journal of journals beside the save file. An operation that
+// begins before anything has opened the save file, as the title's do, has the local store alone.
 class SaveTransaction {
 public:
     SaveTransaction();

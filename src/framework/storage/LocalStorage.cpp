@@ -33,12 +33,17 @@ bool LocalStorage::TablesMadeAnew() { return Cache().TablesMadeAnew(); }
 bool LocalStorage::IsSound() { return Cache().IsSound(); }
 
 bool LocalStorage::AnyKeyEndingWith(const std::string& suffix) { return Cache().AnyRecordEndingWith(suffix); }
+
+const std::string& LocalStorage::Path() { return Cache().Path(); }
+
 void LocalStorage::Begin() { Cache().Execute("BEGIN"); }
 
 void LocalStorage::Commit() { Cache().Execute("COMMIT"); }
 
 void LocalStorage::Rollback() { Cache().Rollback(); }
 
-void LocalStorage::WriteOut() { Cache().WriteOut(); }
+void LocalStorage::Join(SqlConnection& shared, const std::string& schema) { Cache().Join(shared, schema); }
+
+void LocalStorage::Leave() { Cache().Leave(); }
 
 }  // namespace Kestrel

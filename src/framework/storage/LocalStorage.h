@@ -7,6 +7,8 @@
 
 namespace Kestrel {
 
+class SqlConnection;
+
 // The small values that outlast a run, as blobs under text keys. ObjectUtils makes and reads the blobs.
 class LocalStorage {
 public:
@@ -22,13 +24,18 @@ public:
     // True when some key that ends so has a blob.
     static bool AnyKeyEndingWith(const std::string& suffix);
 
-    // Holds the writes from Begin on until Commit, or takes them back, all together.
+    // Holds the writes of the store's own connection from Begin on until Commit, or takes them back.
     static void Begin();
     static void Commit();
     // Takes the open transaction back, when an error has not already done so.
     static void Rollback();
-    // Writes the open transaction out to the file, so that nothing but its end can fail in Commit.
-    static void WriteOut();
+
+    // The store's file, opened (and made, when missing) first.
+    static const std::string& Path();
+    // Until Leave, the store reads and writes through `shared`, which has the store's file attached as
+    // `schema`: its writes then commit, or are taken back, with that connection's transaction.
+    static void Join(SqlConnection& shared, const std::string& schema);
+    static void Leave();
 };
 
 }  // namespace Kestrel

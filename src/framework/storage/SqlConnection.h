@@ -16,7 +16,8 @@ struct SqlFileError : SQLite::Exception {
 };
 
 // A connection to an SQLite file, created when missing. It prepares each statement once, and every failure
-// that it raises names the file.
+// that it raises names the file. Other files can be attached to it under schema names of their own, so that
+// one commit keeps or loses the writes to all of them together.
 class SqlConnection {
 public:
     explicit SqlConnection(std::string path);
@@ -24,8 +25,13 @@ public:
     SQLite::Database& Database() { return database; }
     const std::string& Path() const { return path; }
 
-    // Called with the file's path before each statement that may change a file. It lets a test fail a write
-    // as a full disk, a failed device or a read-only file would, by throwing.
+    // Attaches the file under `schema`, with its journal a file of its own beside it, as atomic commits
+    // across files need. Throws, naming that file, when it cannot be attached.
+    void Attach(const std::string& file, const std::string& schema);
+    bool Attached(const std::string& schema) const { return attached.contains(schema); }
+
+    // Called with the path of the file it writes before each statement that may change one. It lets a test
+    // fail a write as a full disk, a failed device or a read-only file would, by throwing.
     static inline std::function<void(const std::string& path)> beforeWrite;
 
     // Hands the prepared statement to `use`, and resets it afterwards so that it holds no lock on the file.
@@ -33,7 +39,7 @@ public:
     auto With(const std::string& sql, Use use) {
         try {
             Prepared& prepared = Prepare(sql);
-            if (beforeWrite && prepared.writes) beforeWrite(path);
+            if (beforeWrite && prepared.writes) beforeWrite(prepared.file);
             const ResetOnExit held{prepared.statement};
             return use(held.statement);
         } catch (const SQLite::Exception& error) {
@@ -51,8 +57,8 @@ public:
         });
     }
 
-    // Reads every page of the file: false when some of it does not hold together.
-    bool IsSound();
+    // Reads every page of the file attached as `schema`: false when some of it does not hold together.
+    bool IsSound(const std::string& schema = "main");
 
     // Calls `read` with the statement standing on each result row in turn.
     template <class Read, class... Values>
@@ -65,9 +71,6 @@ public:
 
     // Takes back the open transaction, if SQLite has not already done so after an error.
     void Rollback();
-    // Writes every changed page of the open transaction to the file, so that the commit that follows has
-    // nothing left to write that could fail.
-    void WriteOut();
 
 private:
     struct ResetOnExit {
@@ -83,8 +86,10 @@ private:
 
     struct Prepared {
         SQLite::Statement statement;
-        // It may change what the file holds: BEGIN, COMMIT, settings and the like do not count.
+        // It may change what a file holds: BEGIN, COMMIT, settings and the like do not count.
         bool writes;
+        // The file that it changes.
+        std::string file;
     };
     Prepared& Prepare(const std::string& sql);
     static SQLite::Database Open(const std::string& path);
@@ -93,6 +98,8 @@ private:
     std::string path;
     SQLite::Database database;
     std::unordered_map<std::string, Prepared> statements;
+    // The attached files' paths, by schema name.
+    std::unordered_map<std::string, std::string> attached;
 };
 
 }  // namespace Kestrel

@@ -109,8 +109,21 @@ void SqlLiteCache::Init() {
 }
 
 SqlConnection& SqlLiteCache::Connection() {
+    if (_joined) return *_joined;
     if (!_sqlite) engine::Fail("{} has been cleared", _dbPath);
     return *_sqlite;
+}
+
+std::string SqlLiteCache::Sql(const char* text) const { return fmt::format(fmt::runtime(text), _schema); }
+
+void SqlLiteCache::Join(SqlConnection& shared, std::string schema) {
+    _joined = &shared;
+    _schema = std::move(schema);
+}
+
+void SqlLiteCache::Leave() {
+    _joined = nullptr;
+    _schema = "main";
 }
 
 bool SqlLiteCache::Add(const std::string& name, const CacheItem& cacheItem, bool replaceIfExists) {
@@ -132,16 +145,16 @@ bool SqlLiteCache::Add(const std::string& name, const CacheItem& cacheItem, bool
 std::optional<CacheItem> SqlLiteCache::GetItem(const std::string& id) {
     std::optional<CacheItem> item;
     Connection().ForEachRow(
-        "SELECT data, timestamp, lastmodified FROM RecordSets"
-        " WHERE recordid = (SELECT id FROM recordindextabel WHERE name = ?) LIMIT 1",
+        Sql("SELECT data, timestamp, lastmodified FROM {0}.RecordSets"
+            " WHERE recordid = (SELECT id FROM {0}.recordindextabel WHERE name = ?) LIMIT 1"),
         [&](auto& row) { item = ReadRecord(row); }, id);
     return item;
 }
 
-bool SqlLiteCache::IsSound() { return Connection().IsSound(); }
+bool SqlLiteCache::IsSound() { return Connection().IsSound(_schema); }
 
 void SqlLiteCache::Delete(const std::string& id) {
-    Connection().Execute("DELETE FROM recordindextabel WHERE name = ?", id);
+    Connection().Execute(Sql("DELETE FROM {0}.recordindextabel WHERE name = ?"), id);
 }
 
 void SqlLiteCache::Clear() {
@@ -164,7 +177,7 @@ void SqlLiteCache::ReInit() {
 
 std::int64_t SqlLiteCache::RecordCount() {
     std::int64_t count = 0;
-    Connection().ForEachRow("SELECT COUNT(recordid) FROM RecordSets",
+    Connection().ForEachRow(Sql("SELECT COUNT(recordid) FROM {0}.RecordSets"),
                             [&](auto& row) { count = row.getColumn(0).getInt64(); });
     return count;
 }
@@ -172,15 +185,15 @@ std::int64_t SqlLiteCache::RecordCount() {
 bool SqlLiteCache::AnyRecordEndingWith(const std::string& suffix) {
     bool found = false;
     Connection().ForEachRow(
-        "SELECT 1 FROM recordindextabel JOIN RecordSets ON recordid = id WHERE substr(name, -?) = ? LIMIT 1",
+        Sql("SELECT 1 FROM {0}.recordindextabel JOIN {0}.RecordSets ON recordid = id"
+            " WHERE substr(name, -?) = ? LIMIT 1"),
         [&](auto&) { found = true; }, static_cast<int>(suffix.size()), suffix);
     return found;
 }
+
 void SqlLiteCache::Execute(const std::string& sql) { Connection().Execute(sql); }
 
 void SqlLiteCache::Rollback() { Connection().Rollback(); }
-
-void SqlLiteCache::WriteOut() { Connection().WriteOut(); }
 
 void SqlLiteCache::GetDebugMessage() {
     const auto logStatement = [](unsigned, void*, void*, void* sql) {
@@ -193,7 +206,7 @@ void SqlLiteCache::GetDebugMessage() {
 std::optional<int> SqlLiteCache::GetRecordID(const std::string& recordName) {
     std::optional<int> id;
     Connection().ForEachRow(
-        "SELECT id FROM recordindextabel WHERE name = ? LIMIT 1",
+        Sql("SELECT id FROM {0}.recordindextabel WHERE name = ? LIMIT 1"),
         [&](auto& row) { id = row.getColumn(0).getInt(); }, recordName);
     return id;
 }
@@ -201,26 +214,26 @@ std::optional<int> SqlLiteCache::GetRecordID(const std::string& recordName) {
 bool SqlLiteCache::HasRecord(int id) {
     bool found = false;
     Connection().ForEachRow(
-        "SELECT 1 FROM RecordSets WHERE recordid = ?", [&](auto&) { found = true; }, id);
+        Sql("SELECT 1 FROM {0}.RecordSets WHERE recordid = ?"), [&](auto&) { found = true; }, id);
     return found;
 }
 
 // A name that cannot be stored fails the write that needs it, and so the operation that writes.
 int SqlLiteCache::insertIndexTable(const std::string& name) {
-    const int rows = Connection().Execute("INSERT INTO recordindextabel (name) VALUES (?)", name);
+    const int rows = Connection().Execute(Sql("INSERT INTO {0}.recordindextabel (name) VALUES (?)"), name);
     if (rows != 1) engine::Fail("tileset [{}] was not inserted, rows affected:{}", name, rows);
     return static_cast<int>(Connection().Database().getLastInsertRowid());
 }
 
 void SqlLiteCache::insert(int id, const Bytes& data) {
-    const int rows = Connection().With(
-        "INSERT OR REPLACE INTO RecordSets (recordid, timestamp, data, lastmodified) VALUES (?, ?, ?, 0)",
-        [&](SQLite::Statement& statement) {
-            statement.bind(1, id);
-            statement.bind(2, LocalWallClockSeconds());
-            statement.bind(3, data.data(), static_cast<int>(data.size()));
-            return statement.exec();
-        });
+    const int rows = Connection().With(Sql("INSERT OR REPLACE INTO {0}.RecordSets (recordid, timestamp, "
+                                           "data, lastmodified) VALUES (?, ?, ?, 0)"),
+                                       [&](SQLite::Statement& statement) {
+                                           statement.bind(1, id);
+                                           statement.bind(2, LocalWallClockSeconds());
+                                           statement.bind(3, data.data(), static_cast<int>(data.size()));
+                                           return statement.exec();
+                                       });
     if (rows != 1) engine::Fail("Insert data Failed!");
 }
 
@@ -228,10 +241,9 @@ void SqlLiteCache::insert(int id, const Bytes& data) {
 void SqlLiteCache::Prune() {
     const std::int64_t surplus = RecordCount() - _maxCacheSize;
     if (surplus <= 0) return;
-    Connection().Execute(
-        "DELETE FROM RecordSets WHERE rowid IN "
-        "( SELECT rowid FROM RecordSets ORDER BY timestamp ASC LIMIT ? );",
-        surplus);
+    Connection().Execute(Sql("DELETE FROM {0}.RecordSets WHERE rowid IN "
+                             "( SELECT rowid FROM {0}.RecordSets ORDER BY timestamp ASC LIMIT ? );"),
+                         surplus);
 }
 
 }  // namespace Kestrel::SqlLite

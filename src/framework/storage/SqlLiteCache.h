@@ -43,14 +43,19 @@ public:
     void Execute(const std::string& sql);
     // Takes back the open transaction, when there is one still.
     void Rollback();
-    // Writes the open transaction's pages to the file ahead of its commit.
-    void WriteOut();
+    const std::string& Path() const { return _dbPath; }
+    // Until Leave, reads and writes go through `shared`, which has the file attached as `schema`, so that
+    // they belong to its transaction. The store's own connection holds no lock meanwhile.
+    void Join(SqlConnection& shared, std::string schema);
+    void Leave();
     // Logs every statement from now on.
     void GetDebugMessage();
 
 private:
     void Init();
     SqlConnection& Connection();
+    // The statement with the file's schema name in place of {0}.
+    std::string Sql(const char* text) const;
     std::optional<int> GetRecordID(const std::string& recordName);
     bool HasRecord(int id);
     int insertIndexTable(const std::string& name);
@@ -62,6 +67,8 @@ private:
     std::string _dbName;
     std::string _dbPath;
     std::unique_ptr<SqlConnection> _sqlite;
+    SqlConnection* _joined = nullptr;
+    std::string _schema = "main";
     bool _tablesMadeAnew = false;
 };
 

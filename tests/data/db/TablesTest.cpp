@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "data/cache/TableCaches.h"
 #include "data/db/SaveTables.h"
 #include "data/db/SaveTransaction.h"
@@ -132,6 +134,28 @@ TEST(SaveTables, ATransactionShowsAllOfItsWritesAtOnceOrNoneOnAnError) {
     EXPECT_THAT(QuerySave("SELECT amount FROM ItemEntity"), ElementsAre("5"));
     EXPECT_EQ(stored(), 5);
     EXPECT_NO_THROW(TalentDb().AddData({.talentId = 2}));
+}
+
+// The title writes the local store before the start checks have opened the save file: such an operation
+// neither reads nor makes a save file, and one that comes to need the save file fails rather than commit
+// half.
+TEST(SaveTables, AnOperationBeforeTheSaveFileIsOpenedKeepsToTheLocalStore) {
+    TestRun run;
+    const auto stored = [] { return GameUtil::GetLocalStorageItem<int>("consent"); };
+    {
+        const SaveTransaction title;
+        GameUtil::SetLocalStorageItem("consent", 1);
+    }
+    EXPECT_EQ(stored(), 1);
+    EXPECT_THROW(
+        {
+            const SaveTransaction early;
+            GameUtil::SetLocalStorageItem("consent", 2);
+            ItemsDb();
+        },
+        std::runtime_error);
+    EXPECT_EQ(stored(), 1);
+    EXPECT_FALSE(std::filesystem::exists(SaveFilePath()));
 }
 
 // An error that an operation catches on the way still takes all of it back, and what it writes afterwards

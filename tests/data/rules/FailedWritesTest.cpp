@@ -53,7 +53,8 @@ struct Files {
         }
         const std::string storePath = engine::Paths::Data() + "/cache/cache.db";
         if (!std::filesystem::exists(storePath)) return files;
-        const SQLite::Database store(storePath);
+        // Writable, as the game opens it: a commit whose last step failed may leave a journal to clear.
+        const SQLite::Database store(storePath, SQLite::OPEN_READWRITE);
         if (!store.tableExists("RecordSets")) return files;
         SQLite::Statement records(
             store,
@@ -279,7 +280,8 @@ protected:
         SCOPED_TRACE(
             fmt::format("{} {} failed as {}", FailingWrites::Name(layer), nth, FailingWrites::Name(fault)));
         Game game(GetParam());
-        engine::Log::Capture log;
+        // Keeps the failures' expected lines out of the test's output.
+        const engine::Log::Capture quiet;
         disk.FailAt(nth, layer, fault);
         bool failed = false;
         try {
@@ -289,26 +291,24 @@ protected:
         }
         disk.Stop();
         ASSERT_FALSE(disk.Struck().empty());
-        EXPECT_TRUE(failed) << "a write that failed must fail its operation: " << disk.Struck();
         ++tried;
+        if (disk.Struck().starts_with(Kestrel::LocalStorage::Path())) ++inTheLocalStore;
 
-        // The operation is kept whole or not at all; when only the local store's last step failed, its part
-        // alone is taken back.
+        // Both files are taken back together, whichever of them the failed write was for. Only a write that
+        // tidies up after the commit can fail with the operation saved, and then both files are saved.
         const Files files = Files::Read();
-        const bool partly =
-            log.Has(engine::Log::Level::Error, "The local store could not note what was saved");
-        if (partly) {
-            ++keptInPart;
-            EXPECT_EQ(files.save, outcome.after.save);
-            EXPECT_EQ(files.local, outcome.before.local);
+        if (failed) {
+            EXPECT_TRUE(files == outcome.before) << "written in part: " << disk.Struck();
         } else {
-            EXPECT_TRUE(files == outcome.before) << "written in part";
+            ++afterTheCommit;
+            EXPECT_TRUE(files == outcome.after)
+                << "a write that failed must fail its operation: " << disk.Struck();
         }
         EXPECT_EQ(Held(Game::Id()), Saved(Game::Id())) << "memory runs apart from the files";
 
         // Playing on, the same operation saves what it would have saved at first.
-        if (!partly) {
-            GetParam().run(Game::Id());
+        if (failed) {
+            EXPECT_NO_THROW(GetParam().run(Game::Id()));
             EXPECT_TRUE(Files::Read() == outcome.after) << "the next write saves something else";
         }
         EXPECT_EQ(Held(Game::Id()), Saved(Game::Id()));
@@ -324,8 +324,10 @@ protected:
 
     FailingWrites disk;
     int tried = 0;
-    // Failures after the save file's commit, which took back the local store's part alone.
-    int keptInPart = 0;
+    // Failed writes of the local store's file, through the save file's connection or on the disk.
+    int inTheLocalStore = 0;
+    // Failed writes after the commit had kept the operation.
+    int afterTheCommit = 0;
 };
 
 TEST_P(FailedWrites, LeaveMemoryTheFilesAndARestartAgreed) {
@@ -333,12 +335,22 @@ TEST_P(FailedWrites, LeaveMemoryTheFilesAndARestartAgreed) {
         const Outcome outcome = Undisturbed(layer);
         ASSERT_GT(outcome.writes, 0);
         tried = 0;
+        inTheLocalStore = 0;
+        afterTheCommit = 0;
         for (Fault fault : {Fault::Full, Fault::IoError, Fault::ReadOnly}) {
             for (int nth = 1; nth <= outcome.writes; ++nth) FailOne(outcome, nth, layer, fault);
         }
+        // Each layer must reach the local store's own writes too, where the operation has any.
+        if (outcome.before.local != outcome.after.local) {
+            EXPECT_GT(inTheLocalStore, 0) << FailingWrites::Name(layer) << "s never failed the local store";
+        }
         RecordProperty(layer == Layer::Statement ? "failedStatements" : "failedDiskWrites", tried);
+        RecordProperty(layer == Layer::Statement ? "failedLocalStatements" : "failedLocalDiskWrites",
+                       inTheLocalStore);
+        RecordProperty(
+            layer == Layer::Statement ? "statementsFailedAfterTheCommit" : "diskWritesFailedAfterTheCommit",
+            afterTheCommit);
     }
-    RecordProperty("localPartTakenBack", keptInPart);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryOperation, FailedWrites, testing::ValuesIn(kOperations),
