@@ -76,6 +76,8 @@ void Change::CommitWith(const std::function<bool()>& write) {
     // The board is on the disk, with what it replaces, before the save commits: a kill before the commit
     // leaves a mark that the save does not hold, and the board is put back.
     try {
+        // The mark is the save file's: it is open before the operation begins, so that both commit together.
+        SaveFileConnection();
         const SaveTransaction transaction;
         if (!write()) return;
         // Any mark other than the last will do; counting up keeps them apart.
