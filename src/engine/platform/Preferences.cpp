@@ -49,17 +49,19 @@ bool WriteAll(int fd, std::string_view bytes) {
 // The new file is on the disk before it takes the old one's name, so that a power cut leaves the one or the
 // other, never an empty file. With `lasting`, the new name is on the disk too when this returns.
 bool Replace(const std::string& path, std::string_view bytes, bool lasting) {
+    const auto allowed = [](WriteStep step) { return !failWrite || !failWrite(step); };
     std::error_code error;
     fs::create_directories(fs::path(path).parent_path(), error);
     const std::string draft = path + ".new";
     {
         const Descriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-        if (file.fd < 0 || !WriteAll(file.fd, bytes) || fdatasync(file.fd) != 0) return false;
+        if (file.fd < 0 || !allowed(WriteStep::Write) || !WriteAll(file.fd, bytes)) return false;
+        if (!allowed(WriteStep::Sync) || fdatasync(file.fd) != 0) return false;
     }
-    if (rename(draft.c_str(), path.c_str()) != 0) return false;
+    if (!allowed(WriteStep::Rename) || rename(draft.c_str(), path.c_str()) != 0) return false;
     if (!lasting) return true;
     const Descriptor folder(open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return folder.fd >= 0 && fsync(folder.fd) == 0;
+    return folder.fd >= 0 && allowed(WriteStep::SyncFolder) && fsync(folder.fd) == 0;
 }
 
 // The preference file, a JSON object, and the changes that it does not hold yet.

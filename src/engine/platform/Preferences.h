@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -42,5 +43,10 @@ void EndChange();
 void TakeBackChange();
 // The mark of changes whose old values are still kept, as a kill before EndChange leaves them.
 std::optional<std::int64_t> UnsettledChange();
+
+// The steps of writing the file, in order; each may fail on a full disk or a failed device.
+enum class WriteStep { Write, Sync, Rename, SyncFolder };
+// Asked before each step: a test fails that step, as the disk would, by answering true.
+inline std::function<bool(WriteStep)> failWrite;
 
 }  // namespace engine::Preferences

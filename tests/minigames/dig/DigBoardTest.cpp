@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "data/db/SaveTransaction.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
+#include "framework/storage/SqlConnection.h"
 #include "minigames/dig/DigStore.h"
 #include "support/data/ShippedTables.h"
 #include "support/engine/TestRun.h"
@@ -179,4 +181,44 @@ TEST_F(DigBoardTest, DamagedCountersAreClampedIntoTheirRanges) {
     EXPECT_GT(board.Steps(), kDailySteps);
     EXPECT_EQ(board.Level(), 3);
     EXPECT_EQ(log.Count(Log::Level::Error, "2147483647"), 3);
+}
+
+// Each step of writing the board may fail, before its new name is on the disk or after: the find is then
+// taken back from both files, and the next dig gives it once.
+TEST_F(DigBoardTest, AFindWhoseBoardCannotBeWrittenIsTakenBackFromBothFiles) {
+    using Step = Preferences::WriteStep;
+    const auto given = [] {
+        int rows = 0;
+        SaveFileConnection().ForEachRow("SELECT count(*) FROM Given",
+                                        [&](SQLite::Statement& row) { rows = row.getColumn(0).getInt(); });
+        return rows;
+    };
+    // A gift that the save file holds, in the find's own operation.
+    const auto give = [](const DigBoard::Part&) {
+        SaveFileConnection().Execute("INSERT INTO Given VALUES (1)");
+    };
+    Start("1:1", 1);
+    for (const Step failing : {Step::Write, Step::Sync, Step::Rename, Step::SyncFolder}) {
+        SCOPED_TRACE(static_cast<int>(failing));
+        // A new board, and nothing given yet.
+        Preferences::DeleteAll();
+        SaveFileConnection().Execute("CREATE TABLE IF NOT EXISTS Given (part INTEGER)");
+        SaveFileConnection().Execute("DELETE FROM Given");
+        Restart();
+        const int key = board.Buried().at(0).key;
+        Preferences::failWrite = [&](Step step) { return step == failing; };
+        EXPECT_ANY_THROW(board.Dig(key, give));
+        Preferences::failWrite = {};
+        for (int run = 0; run < 2; ++run) {
+            EXPECT_FALSE(board.IsDug(key));
+            EXPECT_EQ(board.Found(), 0);
+            EXPECT_EQ(board.Steps(), kDailySteps);
+            EXPECT_EQ(given(), 0);
+            Restart();
+        }
+        EXPECT_TRUE(board.Dig(key, give));
+        Restart();
+        EXPECT_TRUE(board.IsComplete());
+        EXPECT_EQ(given(), 1);
+    }
 }
