@@ -34,6 +34,9 @@ EATING = """
 include common/login.play
 level 1 16
 give 3001 3
+# The scales show the new weight first, over home.
+until UIReduceWeightAni
+gone UIReduceWeightAni
 tap BtnRelax
 until UIStress
 tap UIStress/Box
